@@ -1,0 +1,31 @@
+# Lets the target and its users include the headers in `folder` as "<prefix>/...", without seeing its siblings.
+function(vellora_publish_headers target folder prefix)
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    cmake_path(GET prefix PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${folder} ${root}/${prefix} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+function(vellora_library target kind folder prefix)
+    cmake_path(ABSOLUTE_PATH folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${target} ${kind} ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    vellora_publish_headers(${target} ${folder} ${prefix})
+endfunction()
+
+# A library of all the sources in `folder`; the rest is what it links to.
+function(vellora_layer name folder)
+    vellora_library(${name} STATIC ${folder} ${name})
+    target_link_libraries(${name} ${ARGN})
+endfunction()
+
+# Rooms register themselves from file-static objects, which a static library would drop.
+function(vellora_room name)
+    vellora_library(room_${name} OBJECT Classes/game/${name} game/${name})
+    target_link_libraries(room_${name} PUBLIC common INTERFACE $<TARGET_OBJECTS:room_${name}>)
+    if(name MATCHES "^(crown|dress)$" AND "kit" IN_LIST VELLORA_ROOMS)
+        target_link_libraries(room_${name} PUBLIC room_kit)
+    endif()
+endfunction()
