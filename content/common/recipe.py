@@ -1,0 +1,3 @@
+from baker import *
+
+picture("base/none.png", NOTHING, box=(0, 0, 2, 2))
