@@ -91,6 +91,8 @@ private:
     /// Starts a recording that `decode` made and that outlives the voice; null on failure.
     virtual std::unique_ptr<Voice> start(Recording& recording, int id, bool loop, float gain) = 0;
 
+    const Sound* find(int id) const;
+    Sound* find(int id);
     std::shared_ptr<Recording> recordingOf(const std::string& file);
     void setPaused(int id, bool paused);
     void setAllPaused(bool paused, int exceptId);
