@@ -76,7 +76,8 @@ Value PropertyList::load(const std::string& file) {
     const std::optional<std::string> bytes = Files::instance().read(file);
     Value root = bytes ? parse(*bytes) : Value();
     if (root.isNull())
-        Log::error("PropertyList", formatText("%s: %s", file.c_str(), bytes ? "malformed property list" : "cannot be read"));
+        Log::error("PropertyList",
+                   formatText("%s: %s", file.c_str(), bytes ? "malformed property list" : "cannot be read"));
     return root;
 }
 

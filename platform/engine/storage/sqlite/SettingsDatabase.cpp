@@ -115,7 +115,8 @@ bool SettingsDatabase::setAside() {
         return false;
     for (const char* companion : {"-wal", "-shm", "-journal"})
         std::rename((m_file + companion).c_str(), (aside + companion).c_str());
-    Log::error("Settings", formatText("%s is damaged; it is kept as %s and the game starts afresh", m_file.c_str(), aside.c_str()));
+    Log::error("Settings",
+               formatText("%s is damaged; it is kept as %s and the game starts afresh", m_file.c_str(), aside.c_str()));
     return true;
 }
 
