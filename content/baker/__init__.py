@@ -3,4 +3,5 @@
 from .art import NOTHING, SCREEN, Art, Box, centred, group, words
 from .jobs import BakeError, job, source, task, text_file
 from .pictures import picture
+from .rigs import Rig
 from .sheets import Sheet, draw, shape

@@ -9,8 +9,9 @@ from pathlib import Path
 sys.path[0] = str(Path(__file__).resolve().parent.parent)
 
 from baker import embed, review
-from baker.bake import bake
+from baker.bake import bake, read_recipes
 from baker.jobs import CONTENT, BakeError
+from baker.rigs import RIGS
 
 BUILD = CONTENT.parent / "build"
 
@@ -53,12 +54,22 @@ def run_preview(options):
     review.preview(options.names[0], options.names[1:], screen_path(options), options.zoom, options.cell)
 
 
+def run_poses(options):
+    run_bake(options)
+    if not RIGS:
+        read_recipes(options.source.resolve())
+    stems = [stem for stem in RIGS if f"/{stem}".endswith(f"/{options.names[0]}")]
+    if not stems:
+        raise BakeError(f'no rig "{options.names[0]}"')
+    review.poses(RIGS[stems[0]], options.names[1:], screen_path(options), options.cell)
+
+
 def run_embed(options):
     for path in map(Path, options.names) if options.names else options.source.rglob("*.svg"):
         embed.embed(path)
 
 
-COMMANDS = {"bake": run_bake, "contact": run_contact, "preview": run_preview, "embed": run_embed}
+COMMANDS = {"bake": run_bake, "contact": run_contact, "preview": run_preview, "poses": run_poses, "embed": run_embed}
 
 if __name__ == "__main__":
     try:

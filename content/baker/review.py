@@ -13,6 +13,7 @@ from .sheets import Sheet
 WIDTH = 1600
 CAPTION = 18
 BACKDROP = "#cfd3e2"
+MOMENTS = (0.15, 0.3, 0.5, 0.7, 0.85)
 
 
 def _write_grid(cells, path, cell=None):
@@ -74,3 +75,16 @@ def preview(file, names, path, zoom=1, cell=None):
         return
     drawings = [(name, sheet[name].paint("rose").scale(zoom)) for name in _outermost(sheet, sheet.root)]
     _write_grid([(name, art, art.bounds) for name, art in drawings if art.painted], path, cell)
+
+
+def poses(rig, names, path, cell=None):
+    """Draws a rig's skins, then a row of moments for each clip; `names` picks skins and clips."""
+    skins = [name for name in names if name in rig.skins]
+    clips = [name for name in names if name not in rig.skins] or ([] if skins else rig.clips)
+    skins = skins or list(rig.skins)[1:] or ["default"]
+    drawings = [(skin, rig.pose(skin)) for skin in skins]
+    for clip in clips:
+        length = rig.clips[clip].length if clip in rig.clips else 0
+        drawings += [(f"{clip} {share * length:.1f}", rig.pose(skins[0], clip, share * length)) for share in MOMENTS]
+    box = group(art for _, art in drawings).bounds
+    _write_grid([(name, art, box) for name, art in drawings], path, cell)
