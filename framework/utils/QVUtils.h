@@ -26,7 +26,7 @@ class TimedAction;
 enum class QVAlignment { Viewport = 0, Start = 1, End = 2 };
 
 /// Where an interstitial advertisement is asked for; the host gets the number.
-enum class QVChartboostLocation : int { Default = 0, Startup = 1, Resume = 2, Home = 3 };
+enum class QVChartboostLocation : int { SceneEntry = 0, PlayButton = 1, Resume = 2, Home = 3 };
 
 /// The host knows these by their numbers.
 enum class AndroidPermission : int { Camera, Microphone, ReadStorage, WriteStorage, PhoneState, Location };
@@ -89,6 +89,8 @@ public:
     static bool startWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
     static bool endWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
     static bool equals(std::string_view a, std::string_view b) { return a == b; }
+    /// The number that the text begins with; 0 when there is none.
+    static int parseInt(std::string_view text);
     /// Appends the numbers of "1,23,4".
     static void parseIntString(std::string_view text, std::vector<int>& numbers);
     /// Reads "{12.5,30}"; leaves x and y alone when the text has no comma.
