@@ -50,6 +50,10 @@ public:
     void step(float seconds) final;
     bool isDone() const final { return m_finishedRun == runNumber(); }
 
+protected:
+    /// For an action that chooses its length when it starts.
+    void setDuration(float seconds) { m_duration = seconds > 0 ? seconds : 0; }
+
 private:
     float m_duration;
     float m_elapsed = 0;
