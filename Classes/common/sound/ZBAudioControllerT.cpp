@@ -16,13 +16,15 @@ constexpr float kTickSeconds = 0.1f;
 
 } // namespace
 
-template <typename Row> ZBAudioControllerT<Row>::~ZBAudioControllerT() {
+template <typename Row>
+ZBAudioControllerT<Row>::~ZBAudioControllerT() {
     if (m_tickScheduled) {
         Director::instance().scheduler().unscheduleAll(this);
     }
 }
 
-template <typename Row> int ZBAudioControllerT<Row>::play(const std::string& key) {
+template <typename Row>
+int ZBAudioControllerT<Row>::play(const std::string& key) {
     const Row* row = findRow<Row>(key);
     return row ? play(key, row->duration, row->delay, row->loop, row, row->volume) : kNoSound;
 }
@@ -52,20 +54,23 @@ int ZBAudioControllerT<Row>::play(const std::string& key, float duration, float 
     return param.effectId;
 }
 
-template <typename Row> void ZBAudioControllerT<Row>::playBackgroundMusic(const std::string& key, float volume) {
+template <typename Row>
+void ZBAudioControllerT<Row>::playBackgroundMusic(const std::string& key, float volume) {
     if (const Row* row = findRow<Row>(key)) {
         QVUtils::playBackgroundMusic(getSoundFilePath(key, row), volume == kRowVolume ? row->volume : volume);
     }
 }
 
-template <typename Row> void ZBAudioControllerT<Row>::stop(const std::string& key) {
+template <typename Row>
+void ZBAudioControllerT<Row>::stop(const std::string& key) {
     if (const auto found = m_conParams.find(key); found != m_conParams.end()) {
         found->second.state = State::Done;
         QVUtils::stopEffect(found->second.effectId);
     }
 }
 
-template <typename Row> void ZBAudioControllerT<Row>::preloadOne(const std::string& key) {
+template <typename Row>
+void ZBAudioControllerT<Row>::preloadOne(const std::string& key) {
     const Row* row = findRow<Row>(key);
     if (!row || !m_conParams.try_emplace(key).second) {
         return;
@@ -77,13 +82,15 @@ template <typename Row> void ZBAudioControllerT<Row>::preloadOne(const std::stri
     }
 }
 
-template <typename Row> void ZBAudioControllerT<Row>::preload(const std::string& group) {
+template <typename Row>
+void ZBAudioControllerT<Row>::preload(const std::string& group) {
     for (const Row* row : ConfigDataTemplate<Row>::Lis(group)) {
         preloadOne(row->key);
     }
 }
 
-template <typename Row> void ZBAudioControllerT<Row>::clearOne(const std::string& key) {
+template <typename Row>
+void ZBAudioControllerT<Row>::clearOne(const std::string& key) {
     stop(key);
     m_lastIndexes.erase(key);
     const Row* row = findRow<Row>(key);
@@ -98,13 +105,15 @@ template <typename Row> void ZBAudioControllerT<Row>::clearOne(const std::string
     }
 }
 
-template <typename Row> void ZBAudioControllerT<Row>::clear(const std::string& group) {
+template <typename Row>
+void ZBAudioControllerT<Row>::clear(const std::string& group) {
     for (const Row* row : ConfigDataTemplate<Row>::Lis(group)) {
         clearOne(row->key);
     }
 }
 
-template <typename Row> void ZBAudioControllerT<Row>::clearAll() {
+template <typename Row>
+void ZBAudioControllerT<Row>::clearAll() {
     QVUtils::stopAllEffect();
     QVUtils::clearAllEffect();
     m_conParams.clear();
@@ -112,7 +121,8 @@ template <typename Row> void ZBAudioControllerT<Row>::clearAll() {
     m_lastIndexes.clear();
 }
 
-template <typename Row> void ZBAudioControllerT<Row>::tick(float elapsed) {
+template <typename Row>
+void ZBAudioControllerT<Row>::tick(float elapsed) {
     for (auto& [key, param] : m_conParams) {
         if (param.state == State::Waiting) {
             param.delay -= elapsed;
@@ -128,7 +138,8 @@ template <typename Row> void ZBAudioControllerT<Row>::tick(float elapsed) {
     }
 }
 
-template <typename Row> std::string ZBAudioControllerT<Row>::getSoundFilePath(const std::string& key, const Row* row) {
+template <typename Row>
+std::string ZBAudioControllerT<Row>::getSoundFilePath(const std::string& key, const Row* row) {
     if (!row) {
         row = findRow<Row>(key);
     }
@@ -164,18 +175,21 @@ void ZBAudioControllerT<Row>::split(const std::string& text, const std::string& 
     pieces.push_back(text.substr(begin));
 }
 
-template <typename Row> std::vector<std::string> ZBAudioControllerT<Row>::filesOf(const Row& row) {
+template <typename Row>
+std::vector<std::string> ZBAudioControllerT<Row>::filesOf(const Row& row) {
     std::vector<std::string> files;
     split(row.files, ":", files);
     return files;
 }
 
-template <typename Row> void ZBAudioControllerT<Row>::start(ConParam& param) {
+template <typename Row>
+void ZBAudioControllerT<Row>::start(ConParam& param) {
     param.effectId = QVUtils::playEffect(param.effectKey, param.loop, param.volume);
     param.state = param.duration > 0 ? State::Timed : State::Done;
 }
 
-template <typename Row> bool ZBAudioControllerT<Row>::isExcluded(const Row& row) const {
+template <typename Row>
+bool ZBAudioControllerT<Row>::isExcluded(const Row& row) const {
     std::vector<std::string> rivals;
     split(row.exclusiveKeys, ",", rivals);
     return std::ranges::any_of(rivals, [this](const std::string& rival) {
@@ -185,7 +199,8 @@ template <typename Row> bool ZBAudioControllerT<Row>::isExcluded(const Row& row)
     });
 }
 
-template <typename Row> void ZBAudioControllerT<Row>::scheduleTick() {
+template <typename Row>
+void ZBAudioControllerT<Row>::scheduleTick() {
     if (m_tickScheduled) {
         return;
     }
