@@ -10,7 +10,8 @@ sys.path[0] = str(Path(__file__).resolve().parent.parent)
 
 from baker import embed, review
 from baker.bake import bake, read_recipes
-from baker.jobs import CONTENT, BakeError
+from baker.jobs import CONTENT, JOBS, BakeError
+from baker.layouts import LAYOUTS
 from baker.rigs import RIGS
 
 BUILD = CONTENT.parent / "build"
@@ -54,14 +55,23 @@ def run_preview(options):
     review.preview(options.names[0], options.names[1:], screen_path(options), options.zoom, options.cell)
 
 
-def run_poses(options):
+def described(options, table):
+    """Bakes, then finds the rig or layout whose path ends in the command's first name."""
     run_bake(options)
-    if not RIGS:
+    if not JOBS:
         read_recipes(options.source.resolve())
-    stems = [stem for stem in RIGS if f"/{stem}".endswith(f"/{options.names[0]}")]
-    if not stems:
-        raise BakeError(f'no rig "{options.names[0]}"')
-    review.poses(RIGS[stems[0]], options.names[1:], screen_path(options), options.cell)
+    for path, value in table.items():
+        if f"/{path}".removesuffix(".json").endswith("/" + options.names[0].removesuffix(".json")):
+            return value
+    raise BakeError(f'no recipe describes "{options.names[0]}"')
+
+
+def run_poses(options):
+    review.poses(described(options, RIGS), options.names[1:], screen_path(options), options.cell)
+
+
+def run_layout(options):
+    review.layout(described(options, LAYOUTS), options.names[1:], screen_path(options))
 
 
 def run_embed(options):
@@ -69,7 +79,8 @@ def run_embed(options):
         embed.embed(path)
 
 
-COMMANDS = {"bake": run_bake, "contact": run_contact, "preview": run_preview, "poses": run_poses, "embed": run_embed}
+COMMANDS = {"bake": run_bake, "contact": run_contact, "preview": run_preview, "poses": run_poses,
+            "layout": run_layout, "embed": run_embed}
 
 if __name__ == "__main__":
     try:

@@ -13,6 +13,7 @@ from .sheets import Sheet
 WIDTH = 1600
 CAPTION = 18
 BACKDROP = "#cfd3e2"
+NARROWEST_WINDOW = 1024
 MOMENTS = (0.15, 0.3, 0.5, 0.7, 0.85)
 
 
@@ -88,3 +89,11 @@ def poses(rig, names, path, cell=None):
         drawings += [(f"{clip} {share * length:.1f}", rig.pose(skins[0], clip, share * length)) for share in MOMENTS]
     box = group(art for _, art in drawings).bounds
     _write_grid([(name, art, box) for name, art in drawings], path, cell)
+
+
+def layout(described, shown, path):
+    """Draws a layout, with lines where the narrowest window ends."""
+    box = described.root.box
+    edges = "".join(f"M{box.centre[0] + side * NARROWEST_WINDOW / 2} {box.y}v{box.h}" for side in (-1, 1))
+    guides = Art(f'<path d="{edges}" stroke="#f0f" stroke-width="1" stroke-dasharray="4 10"/>')
+    _write(described.look(shown) + guides, box, path)
