@@ -67,6 +67,8 @@ public:
     bool polygonContains(std::string_view slotName, Vec2 point) const;
 
 private:
+    SharedAttachment lookUp(const Skin* skin, const Slot& slot, std::string_view name) const;
+
     std::shared_ptr<const Data> m_data;
     std::vector<Bone> m_bones;
     std::vector<Slot> m_slots;

@@ -25,7 +25,8 @@ public:
 private:
     friend class Tracks;
 
-    float clipTime() const;
+    void move(float seconds);
+    void apply(Pose& pose, float weight) const;
 
     float m_delay = 0;
     bool m_stepped = false;
@@ -61,16 +62,9 @@ public:
     void update(Pose& pose, float seconds);
 
 private:
-    struct Notice;
-    struct Step;
+    class Step;
 
     void begin(int track, const Handle<TrackEntry>& entry);
-    void advance(const Step& step, float seconds);
-    void announce(const Notice& notice);
-    static void noteOnce(const Step& step, double from);
-    static void noteLaps(const Step& step, double from);
-    static bool isNextDue(const TrackEntry& entry, double from);
-    static void apply(TrackEntry& entry, Pose& pose, float seconds);
 
     TrackListener m_listener;
     std::map<int, Handle<TrackEntry>> m_entries;
