@@ -32,6 +32,7 @@ private:
     std::weak_ptr<const void> lifeline() const;
 
     mutable std::atomic<int> m_count = 1;
+    mutable bool m_dying = false;
     mutable std::shared_ptr<const void> m_lifeline;
 };
 

@@ -217,7 +217,7 @@ protected:
     virtual void disableCascadeColor();
 
 private:
-    friend class ActionRunner;
+    friend class EventDispatcher;
 
     void inheritLook();
     void forEachChild(const std::function<void(Node&)>& work);
@@ -257,6 +257,7 @@ private:
     bool m_transitionFinished = false;
     bool m_paused = true;
     bool m_usesScheduler = false;
+    bool m_hasListeners = false;
     std::vector<std::shared_ptr<RunningAction>> m_actions;
 };
 
