@@ -53,10 +53,9 @@ constexpr Property kRotation{[](const Node& node) { return Vec2(node.getRotation
                              }};
 constexpr Property kSkew{[](const Node& node) { return node.getSkew(); },
                          [](Node& node, Vec2 value) { node.setSkew(value); }};
-constexpr Property kOpacity{[](const Node& node) { return Vec2(node.getOpacity(), 0); },
-                            [](Node& node, Vec2 value) {
-                                node.setOpacity(static_cast<uint8_t>(std::clamp(value.x, 0.0f, 255.0f)));
-                            }};
+constexpr Property kOpacity{
+    [](const Node& node) { return Vec2(node.getOpacity(), 0); },
+    [](Node& node, Vec2 value) { node.setOpacity(static_cast<uint8_t>(std::clamp(value.x, 0.0f, 255.0f))); }};
 
 class Change : public TimedAction {
 public:

@@ -27,17 +27,28 @@ float bounces(float t) {
 
 float easeIn(Curve curve, float t, float overshoot) {
     switch (curve) {
-    case Curve::Linear: return t;
-    case Curve::Sine: return 1 - std::cos(t * kPi / 2);
-    case Curve::Quadratic: return t * t;
-    case Curve::Cubic: return t * t * t;
-    case Curve::Quartic: return t * t * t * t;
-    case Curve::Quintic: return t * t * t * t * t;
-    case Curve::Exponential: return std::exp2(10 * (t - 1));
-    case Curve::Circle: return 1 - std::sqrt(std::fmax(0.0f, 1 - t * t));
-    case Curve::Elastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kElasticPeriod);
-    case Curve::Back: return t * t * ((overshoot + 1) * t - overshoot);
-    case Curve::Bounce: return 1 - bounces(1 - t);
+    case Curve::Linear:
+        return t;
+    case Curve::Sine:
+        return 1 - std::cos(t * kPi / 2);
+    case Curve::Quadratic:
+        return t * t;
+    case Curve::Cubic:
+        return t * t * t;
+    case Curve::Quartic:
+        return t * t * t * t;
+    case Curve::Quintic:
+        return t * t * t * t * t;
+    case Curve::Exponential:
+        return std::exp2(10 * (t - 1));
+    case Curve::Circle:
+        return 1 - std::sqrt(std::fmax(0.0f, 1 - t * t));
+    case Curve::Elastic:
+        return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kElasticPeriod);
+    case Curve::Back:
+        return t * t * ((overshoot + 1) * t - overshoot);
+    case Curve::Bounce:
+        return 1 - bounces(1 - t);
     }
     return t;
 }

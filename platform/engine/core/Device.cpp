@@ -20,8 +20,8 @@ LanguageType Device::language() {
 
 void Device::setLocale(std::string_view locale) {
     const auto found = std::ranges::find(kLanguageCodes, locale.substr(0, locale.find_first_of("_-.@:")));
-    s_language =
-        found == kLanguageCodes.end() ? LanguageType::English : static_cast<LanguageType>(found - kLanguageCodes.begin());
+    s_language = found == kLanguageCodes.end() ? LanguageType::English
+                                               : static_cast<LanguageType>(found - kLanguageCodes.begin());
 }
 
 } // namespace vellora

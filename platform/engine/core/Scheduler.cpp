@@ -46,7 +46,8 @@ void Scheduler::scheduleUpdate(Target target, int priority, bool paused, Callbac
         return;
     unscheduleUpdate(target);
     const auto place = std::ranges::find_if(m_updates, [&](const auto& other) { return other->priority > priority; });
-    m_updates.insert(place, std::make_shared<Entry>(Entry{target, {}, {.paused = paused}, std::move(callback), priority}));
+    m_updates.insert(place,
+                     std::make_shared<Entry>(Entry{target, {}, {.paused = paused}, std::move(callback), priority}));
 }
 
 void Scheduler::unscheduleUpdate(Target target) {

@@ -8,6 +8,7 @@
 #include "engine/input/NotificationCenter.h"
 #include "engine/input/TouchInput.h"
 #include "engine/nodes/ColorLayer.h"
+#include "engine/nodes/SpriteFrame.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
@@ -216,6 +217,7 @@ void Director::shutDown() {
     state.touches.cancelAll();
     state.lastUpdate.reset();
     Object::drainAutoreleased();
+    SpriteFrameCache::instance().clear();
     Settings::instance().close();
     Audio::install(nullptr);
     state.textures.reset();

@@ -167,7 +167,7 @@ void Node::visitChildrenBehind(Renderer& renderer, const Mat4& transform) {
 }
 
 void Node::drawSelf(Renderer& renderer, const Mat4& transform) {
-    if (renderer.sees(m_cameraMask))
+    if (renderer.shows(m_cameraMask))
         draw(renderer, transform);
 }
 
