@@ -140,12 +140,12 @@ class MandarinVoice(Voice):
                    "-a", 60, "-w", "spoken.wav", text)
 
 
-def speech(output, voice, text, hurry=1):
-    """Bakes a spoken line with no silence at either end."""
+def speech(output, voice, text, hurry=1, pause=0):
+    """Bakes a spoken line with no silence at either end, but for `pause` seconds in front."""
     def perform(studio):
         voice.say(studio, text, voice.pace * hurry)
         trim = ["silence", 1, 0.002, "-52d", "fade", 0.01, "reverse"]
         studio.sox("spoken.wav", "-b", 32, "take.wav", "gain", -6, "rate", RATE,
-                   "highpass", 90, "equalizer", 3000, "1q", 2, "norm", -6, *trim, *trim)
+                   "highpass", 90, "equalizer", 3000, "1q", 2, "norm", -6, *trim, *trim, "pad", pause)
 
-    return _record(output, (voice, text, hurry), VOICE_LOUDNESS, perform)
+    return _record(output, (voice, text, hurry, pause), VOICE_LOUDNESS, perform)

@@ -37,12 +37,12 @@ def bake_voices():
             continue
         stem, speaker, *cells = line.split(" | ")
         for language, cell in enumerate((cells[0], cells[-1])):
-            hurry, text = re.fullmatch(r"(?:([\d.]+)x )?(.*)", cell).groups(default="1")
+            hurry, dots, text = re.fullmatch(r"(?:([\d.]+)x )?(\.*)(.*)", cell).groups(default="1")
             if text.startswith("@"):
                 text = subtitles[text[1:]][language]
             if text != "-":
                 path = f"sound/{LANGUAGE_FOLDERS[language]}/{stem}.mp3"
-                speech(path, SPEAKERS[speaker][language], text, float(hurry))
+                speech(path, SPEAKERS[speaker][language], text, float(hurry), pause=0.5 if dots else 0)
 
 
 def bake_effects():
