@@ -10,6 +10,8 @@ endfunction()
 function(vellora_library target kind folder prefix)
     cmake_path(ABSOLUTE_PATH folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    # Only those who ask for it need Java.
+    list(FILTER sources EXCLUDE REGEX /host/java/)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
     add_library(${target} ${kind} ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     vellora_publish_headers(${target} ${folder} ${prefix})
