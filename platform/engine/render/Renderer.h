@@ -102,7 +102,7 @@ private:
     void pushTarget(gl::Framebuffer& framebuffer, bool queued);
     void popTarget();
     void clear(Rgba color);
-    Image readPixels();
+    void readPixels(Image& image);
     Pass& pass() const;
 
     std::unique_ptr<gl::Device> m_device;

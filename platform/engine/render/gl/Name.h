@@ -8,7 +8,7 @@ public:
     enum class Kind { Texture, Framebuffer, Renderbuffer, Program };
 
     Name() = default;
-    /// Makes a new object in the current context.
+    /// Makes a new object in the open context, or none if that is not usable.
     explicit Name(Kind kind);
     ~Name();
     Name(Name&& other) noexcept;
@@ -19,6 +19,9 @@ public:
 
     /// How many objects of a kind are owned.
     static int count(Kind kind);
+
+    /// Whether the calling thread has the open context; objects can be made only then.
+    static bool isUsable();
 
     /// Marks the calling thread's context as the one that objects belong to from now on.
     static void openContext();
