@@ -1,6 +1,6 @@
 """Every effect, by the stem of its file. Those that the sound table cuts short end before their cut."""
 
-from .synth import bell, bubble, cry, glass, harp, mix, noise, play, repeat, ring, scatter, tone, wood
+from .synth import bell, bubble, cry, glass, harp, hertz, mix, noise, play, repeat, ring, scatter, tone, wood
 
 
 def swish(*centres, seconds=0.3):
@@ -21,6 +21,10 @@ def boing(pitch, seconds=0.35):
 
 def twinkle(notes="G6 E6 A6 C7", step=0.06):
     return play(bell, notes, step, 0.45)
+
+
+def firework(pitch):
+    return thud(pitch) * 0.7 + noise(pitch * 7, 0.3, 0.8).struck() * 0.6 + bell(hertz("G6"), 0.4).at(0.1) * 0.15
 
 
 def splash(seconds):
@@ -91,7 +95,8 @@ REWARDS = {
     "P011-24": twinkle,
     "common9": lambda: play(harp, "C4 E4 G4 A4 C5 E5 G5 A5", 0.06)  # a creation is shown off
     + play(bell, "C6+E6+G6", 0, 1.3).at(0.5) * 0.6,
-    "common15": lambda: play(harp, "G4 A4 C5 D5 E5 G5 A5 C6 D6 E6", 0.045, 0.6),  # the game is finished
+    "common15": lambda: play(harp, "G4 A4 C5 D5 E5 G5 A5 C6 D6 E6", 0.045, 0.6) * 0.5  # the game is finished
+    + scatter(firework, 130, 210, 7, 1.8),
     "common20": lambda: play(bell, "G5 C6 E6 G6 . E6 G6+C6+E6", 0.11, 0.9)  # the fanfare of the stars
     + play(harp, "C4+G4 E4+C5 C4+G4+E5", 0.33, 1.1) * 0.6,
     "common21": lambda: thud(220) * 0.6 + play(bell, "C6+G6", 0, 0.7) * 0.6,  # a star lands
