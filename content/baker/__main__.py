@@ -2,6 +2,7 @@
 
 import argparse
 import re
+import subprocess
 import sys
 import time
 from pathlib import Path
@@ -15,6 +16,7 @@ from baker.layouts import LAYOUTS
 from baker.rigs import RIGS
 
 BUILD = CONTENT.parent / "build"
+SKELETON_SHEET = BUILD / "test/bin/skeleton_sheet"
 
 
 def parse_options():
@@ -70,6 +72,15 @@ def run_poses(options):
     review.poses(described(options, RIGS), options.names[1:], screen_path(options), options.cell)
 
 
+def run_skeleton(options):
+    stem = described(options, RIGS).stem
+    if not SKELETON_SHEET.exists():
+        raise BakeError(f"build {SKELETON_SHEET} first")
+    cell = ["--cell", str(options.cell)] if options.cell else []
+    sys.stdout.flush()
+    sys.exit(subprocess.call([SKELETON_SHEET, stem, *options.names[1:], *cell]))
+
+
 def run_layout(options):
     review.layout(described(options, LAYOUTS), options.names[1:], screen_path(options))
 
@@ -80,7 +91,7 @@ def run_embed(options):
 
 
 COMMANDS = {"bake": run_bake, "contact": run_contact, "preview": run_preview, "poses": run_poses,
-            "layout": run_layout, "embed": run_embed}
+            "skeleton": run_skeleton, "layout": run_layout, "embed": run_embed}
 
 if __name__ == "__main__":
     try:

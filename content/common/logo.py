@@ -4,7 +4,7 @@ from baker import *
 
 sheet = Sheet("logo.svg")
 MIDDLE = (18, 0)
-GLINTS = [(-292, -104), (236, -122), (326, 70), (-96, -104)]
+GLINTS = [(-292, -104), (236, -122), (344, -52), (-96, -104)]
 
 
 def lettered(stroke):
