@@ -90,6 +90,7 @@ public:
 
 private:
     void useTypeface(const std::string& file, float size);
+    float lineHeight() const;
     void layOut();
     void paintLetters();
     void drawBitmapGlyphs(Renderer& renderer, const Mat4& transform, Vec2 shift, Rgba color) const;

@@ -98,6 +98,7 @@ Device::Device() {
 }
 
 Device::~Device() {
+    bind({});
     Name::closeContext();
 }
 
