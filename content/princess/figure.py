@@ -55,9 +55,9 @@ def add_bones(rig):
     rig.keep(IDLE_BONES)
 
 
-def add_face(rig, lashes=True):
-    rig.slot("head", "head", body["head"])
-    rig.slot("cheeks", "face", body["cheeks"])
-    rig.slot("eyes", "face", eyes(lashes))
+def add_face(rig):
+    rig.slot("head", "head", body["head", "cheeks"])
+    rig.slot("nose", "face", body["nose"])
+    rig.slot("eyes", "face", eyes())
     rig.slot("mouth", "mouth", MOUTHS)
     rig.slot_pair("brow", "brow", body["brow"])

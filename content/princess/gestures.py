@@ -27,9 +27,9 @@ ON_HIP = Arm(42, -46, -14)
 SPREAD = Arm(36, 52, 88)
 OFFERING = Arm(26, 98, 108)
 AT_MOUTH = Arm(30, -147, -150, 0.58, 1.14)
-AT_CHEEK = Arm(28, -174, -202, 0.76)
+AT_CHEEK = Arm(38, -166, -198, 0.66)
 AT_CHIN = Arm(22, -146, -168, 0.8)
-SIPPING = Arm(38, -156, -152, 0.66, 1.04)
+SIPPING = Arm(31, -154, -150, 0.76)
 
 # The game shows the glove that a "hand" event names; the flat pose of both hands has a name of its own.
 GLOVES = {"rest": "glove012", "open": "glove07", "point": "glove08", "flat": "glove09", "hold": "glove010"}
@@ -119,6 +119,13 @@ def smile(clip):
     dip(clip, {0.3: 4, 0.6: 0})
     clip.turn("chest", held(0.5, 1.5, 2)).move("brow", held(0.4, 1.5, (0, -2)))
     clip.show("eyes", {0.25: "low", 0.32: "happy", 1.55: "open"}).show("mouth", {0.25: "ee", 0.35: "grin", 1.7: "smile"})
+
+
+def laugh(clip):
+    arms(clip, held(0.45, 1.5, ON_HIP))
+    look(clip, swinging(0.4, 1.5, 6, (0, -4), (0, -1)))
+    dip(clip, swinging(0.4, 1.5, 6, 0, 3))
+    clip.show("eyes", {0.3: "happy", 1.6: "open"}).show("mouth", {0.25: "grin", 1.7: "smile"})
 
 
 def giggle(clip):
