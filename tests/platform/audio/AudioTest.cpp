@@ -46,7 +46,8 @@ TEST(SoundLength, ComesFromTheHeadersOfEitherFormat) {
     const std::string tag = std::string("ID3\3\0\0\0\0\1\2", 10) + std::string(130, 'x');
     EXPECT_NEAR(soundLength(wave(0.5)).value_or(0), 0.5, 1e-4);
     EXPECT_NEAR(soundLength(tag + mp3(100)).value_or(0), 100 * 1152 / 44100.0, 1e-4);
-    for (const std::string& broken : {std::string(), tag, tag.substr(0, 5), wave(1).substr(0, 30), mp3(1).substr(0, 99)})
+    for (const std::string& broken :
+         {std::string(), tag, tag.substr(0, 5), wave(1).substr(0, 30), mp3(1).substr(0, 99)})
         EXPECT_FALSE(soundLength(broken));
 }
 

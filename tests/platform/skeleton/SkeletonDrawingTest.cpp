@@ -99,7 +99,9 @@ TEST_F(SkeletonDrawing, ANamedTextureTakesASlotsPlaceAndMayBeMirrored) {
 }
 
 TEST_F(SkeletonDrawing, AWorkerUsesOnlyPagesThatAreLoadedAlready) {
-    const auto loadOnWorker = [&] { return std::async(std::launch::async, [&] { return Data::load(json, atlas); }).get(); };
+    const auto loadOnWorker = [&] {
+        return std::async(std::launch::async, [&] { return Data::load(json, atlas); }).get();
+    };
     EXPECT_FALSE(loadOnWorker());
     EXPECT_TRUE(machine.logged("puppet.atlas"));
     Director::instance().textures().load(page);

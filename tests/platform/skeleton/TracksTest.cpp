@@ -11,9 +11,8 @@ namespace {
 struct SkeletonTracks : testing::Test {
     SkeletonTracks() {
         node->setEventListener([this](int, const skeleton::Event& event) { m_heard += event.text + " "; });
-        node->setCompleteListener([this](int track, int lap) {
-            m_heard += node->getCurrent(track)->clip->name + std::to_string(lap) + " ";
-        });
+        node->setCompleteListener(
+            [this](int track, int lap) { m_heard += node->getCurrent(track)->clip->name + std::to_string(lap) + " "; });
     }
 
     /// What the listeners hear during a step.

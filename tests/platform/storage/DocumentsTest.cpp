@@ -16,7 +16,8 @@ std::string repeated(const std::string& text, int times) {
 }
 
 TEST(Json, KeepsOrderAndFindsTheFirstKeyInAnyCase) {
-    const auto document = Json::parse(R"({"z": 1, "Name": "first", "name": "second", "list": [[], {"a": "\u516c\n"}]})");
+    const auto document =
+        Json::parse(R"({"z": 1, "Name": "first", "name": "second", "list": [[], {"a": "\u516c\n"}]})");
     ASSERT_TRUE(document);
     std::string keys;
     for (const Json& member : *document)

@@ -74,7 +74,11 @@ SdlAudio::~SdlAudio() {
 
 std::shared_ptr<Audio::Recording> SdlAudio::decode(const std::string&, const std::string& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* samples = source ? Mix_LoadWAV_RW(source, SDL_TRUE) : nullptr;
+    if (!source)
+        return nullptr;
+    // The mixer can be asked to close the source, but forgets to when it does not know the format.
+    Mix_Chunk* samples = Mix_LoadWAV_RW(source, SDL_FALSE);
+    SDL_RWclose(source);
     return samples ? std::make_shared<Chunk>(samples) : nullptr;
 }
 
