@@ -48,6 +48,9 @@ public:
     /// The outline of `getBox` in the parent's space.
     Rect getBoundingBox() const override;
 
+    /// Depth is scaled like width.
+    Mat4 getNodeToParentTransform() const override;
+
     /// Poses the parts that the clip names as they are at a time of it.
     void applyClip(const ModelClip& clip, float time);
 

@@ -49,10 +49,7 @@ void DrawNode::drawPolygon(std::span<const Vec2> corners, Rgba fill, float borde
 
 void DrawNode::draw(Renderer& renderer, const Mat4& transform) {
     const Rgba tint = premultiplied(withAlpha(getDisplayedColor(), getDisplayedOpacity()));
-    std::vector<Vertex> triangles = m_triangles;
-    for (Vertex& corner : triangles)
-        corner.color = corner.color * tint;
-    renderer.addTriangles(getGlobalZOrder(), {.program = getProgram()}, triangles, transform);
+    renderer.addTriangles(getGlobalZOrder(), {.program = getProgram()}, tinted(m_triangles, tint), transform);
 }
 
 } // namespace vellora

@@ -19,6 +19,12 @@ Rgba mixed(Rgba from, Rgba to, float share) {
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
+std::vector<Vertex> tinted(std::vector<Vertex> vertices, Rgba tint) {
+    for (Vertex& vertex : vertices)
+        vertex.color = vertex.color * tint;
+    return vertices;
+}
+
 Quad Quad::covering(const Rect& place, Rgba color) {
     return {{{place.minX(), place.minY(), 0}, {0, 1}, color},
             {{place.maxX(), place.minY(), 0}, {1, 1}, color},

@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vellora {
 
@@ -30,6 +31,9 @@ struct Vertex {
     Vec2 uv{0, 0}; ///< 0 to 1 across the texture, from its top left
     Rgba color;    ///< multiplies the texture; premultiplied when the texture is
 };
+
+/// The vertices with their colours multiplied by another.
+std::vector<Vertex> tinted(std::vector<Vertex> vertices, Rgba tint);
 
 /// Four corners, drawn as two triangles.
 struct Quad {
