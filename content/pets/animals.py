@@ -16,7 +16,7 @@ MOUTHS = {look: sheet[f"mouth-{look}"] for look in ("smile", "open", "sad", "rou
 MOUTH = (0, -148)
 
 # A snout, a trunk or a beak takes the mouth's usual place, which moves by this much.
-MOUTH_BESIDE_SNOUT = {"piglet": (0, 12), "elephant": (34, 4), "owl": (0, 2)}
+MOUTH_BESIDE_SNOUT = {"piglet": (0, 12), "elephant": (40, 4), "owl": (0, 2)}
 
 # Where each part's rig has its origin, and where its right half turns.
 ORIGINS = {"ear": (0, -245), "feet": (0, -28), "tail": (52, -36), "wing": (0, -98)}

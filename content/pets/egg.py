@@ -9,7 +9,7 @@ from .animals import EYES, FOLDER, MOUTHS, sheet as pets
 
 sheet = Sheet("egg.svg")
 SHELL = sheet["shell-whole"]
-PART_BONES = {"ear": (0, -212), "feet": (0, -28), "tail": (78, -42), "wing": (0, -98)}
+PART_BONES = {"ear": (0, -212), "feet": (0, -28), "tail": (76, -34), "wing": (0, -108)}
 
 
 def _on_egg(drawings):

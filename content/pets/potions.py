@@ -34,7 +34,7 @@ def _potion(number, outline, hue, emblem, stopper):
     (rig.clip("aniMgPotion02", 2.6, stay=True)
         .move("stopper", {0.15: (0, 0), 0.55: (14, -50)}, ease="out").turn("stopper", {0.15: 0, 0.55: 140})
         .alpha("stopper", {0.35: 1, 0.55: 0})
-        .move("bottle", {0.3: (26, 24), 0.5: (26, 24), 1: (34, 4), 2.3: (32, -10)})
+        .move("bottle", {0.3: (26, 24), 0.5: (26, 24), 1: (35, 10), 2.3: (34, -5)})
         .turn("bottle", {0.5: 0, 1: -82, 1.3: -94, 1.6: -88, 1.9: -104, 2.3: -108})
         .scale("bottle", {0.5: 0.85})
         .alpha("brew", {1: 1, 2.2: 0}).alpha("glass emblem", {2.3: 1, 2.6: 0}))
