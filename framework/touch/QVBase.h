@@ -131,6 +131,7 @@ public:
     void setCustomizeTouchRect(const Rect& rect, bool inNodeSpace = true);
     Rect getCustomizeTouchRect() const { return m_touchArea.rect; }
     bool hasCustomizeTouchRect() const { return m_touchArea.enabled; }
+    bool isCustomizeTouchRectInNodeSpace() const { return m_touchAreaInNodeSpace; }
     void cancelCustomizeTouchRect() { m_touchArea.enabled = false; }
     /// Cuts a hole into the custom rectangle, in the same space.
     void setCustomizeHollowTouchRect(const Rect& rect) { m_hollowArea = {rect, true}; }
