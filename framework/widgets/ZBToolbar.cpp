@@ -2,6 +2,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "framework/host/HostAction.h"
 #include "framework/nodes/QVButton.h"
 #include "framework/utils/QVUtils.h"
 
@@ -10,7 +11,6 @@ namespace vellora {
 namespace {
 
 constexpr int64_t kKeyPauseMilliseconds = 800;
-constexpr int kLeaveGameAction = 16;
 constexpr const char* kDefaultMusicOnFile = "button/music_def_on.png";
 constexpr const char* kDefaultMusicOffFile = "button/music_def_off.png";
 
@@ -98,7 +98,7 @@ void ZBToolbar::onKeyReleased(Key key) {
     if (key == Key::Back && s_backKeyEnabled)
         onBackKey();
     else if (key == Key::Menu && acceptKeyPress(s_keyMenuClickedTime))
-        QVUtils::callaction_void(kLeaveGameAction);
+        QVUtils::callaction_void(HostAction::Quit);
 }
 
 QVButton* ZBToolbar::backButton() const {
