@@ -47,6 +47,9 @@ def _drawings(guest, is_prince):
     def own(part):
         return _people.get(f"{guest.name}-{part}")
 
+    def princely(part, usual):
+        return _people.get(f"prince-{part}", usual) if is_prince else usual
+
     def toned(drawing):
         return drawing.recolour(skin=guest.skin)
 
@@ -56,13 +59,13 @@ def _drawings(guest, is_prince):
 
     hands = _each(HANDS, toned)
     right = {"elbow": toned(body["elbow"]), "upper": toned(body["upper-arm"]), "sleeve": own("sleeve"),
-             "fore": toned(body["forearm"]) + own("cuff"), "brow": _people["prince-brow"] if is_prince else body["brow"]}
+             "fore": toned(body["forearm"]) + own("cuff"), "brow": princely("brow", body["brow"])}
     return {
         "cape": own("cape"), "hairBack": own("hair-back"), "legs": own("legs"), "skirt": own("skirt"),
         "torso": toned(body["torso"]), "bodice": own("bodice"), "nose": toned(body["nose"]),
         "head": toned(body["head"]) + body["cheeks"].fade(0.55 if is_prince else 1),
         "eyes": _each(eyes(lashes=not is_prince), eyes_of),
-        "mouth": MOUTHS | ({"smile": _people["prince-smile"]} if is_prince else {}),
+        "mouth": {shape: princely(shape, drawing) for shape, drawing in MOUTHS.items()},
         "hairFront": guest.fringe + own("hair-front") + own("trinkets"),
         "handR": hands, "handL": {pose: hands[pose].mirror() for pose in ("rest", "flat")},
     } | {name + "R": art for name, art in right.items()} | {name + "L": art.mirror() for name, art in right.items()}

@@ -28,7 +28,7 @@ SPREAD = Arm(36, 52, 88)
 OFFERING = Arm(26, 98, 108)
 AT_MOUTH = Arm(30, -147, -150, 0.58, 1.14)
 AT_CHEEK = Arm(38, -166, -198, 0.66)
-AT_CHIN = Arm(22, -146, -168, 0.8)
+AT_CHIN = Arm(27, -147, -160, 0.68, 1.06)
 SIPPING = Arm(31, -154, -150, 0.76)
 
 # The game shows the glove that a "hand" event names; the flat pose of both hands has a name of its own.
@@ -77,7 +77,8 @@ def tilt(clip, keys):
 
 def look(clip, keys):
     """Turns the face by {time: (x, y)}: the features travel further than the head."""
-    clip.move("face", keys).move("head", {time: (x * 0.3, y * 0.55 if y > 0 else y * 0.2) for time, (x, y) in keys.items()})
+    clip.move("face", keys)
+    clip.move("head", {time: (x * 0.3, y * 0.55 if y > 0 else y * 0.2) for time, (x, y) in keys.items()})
 
 
 def dip(clip, keys):
@@ -90,7 +91,8 @@ def dip(clip, keys):
 
 def blinks(*times):
     """The keys of the eyes for a blink at each of these times."""
-    return {time + after: lids for time in times for after, lids in ((0, "low"), (0.05, "shut"), (0.13, "low"), (0.18, "open"))}
+    steps = ((0, "low"), (0.05, "shut"), (0.13, "low"), (0.18, "open"))
+    return {time + after: lids for time in times for after, lids in steps}
 
 
 def hold_still(clip):
@@ -151,7 +153,8 @@ def look_down(clip):
     arms(clip, held(0.5, 1.9, SPREAD))
     look(clip, {0.5: (-4, 8), 0.9: (-5, 8), 1.5: (5, 8), 1.9: (4, 8)})
     tilt(clip, {0.6: -5, 0.9: -5, 1.6: 5, 1.9: 5})
-    clip.turn("skirt", {0.8: 1.8, 1.6: -1.8}).show("eyes", {0.25: "low", 2.1: "open"}).show("mouth", {1.2: "ee", 2.0: "smile"})
+    clip.turn("skirt", {0.8: 1.8, 1.6: -1.8})
+    clip.show("eyes", {0.25: "low", 2.1: "open"}).show("mouth", {1.2: "ee", 2.0: "smile"})
 
 
 def look_up(clip):
@@ -221,7 +224,8 @@ def nod(clip):
 def shake_head(clip):
     look(clip, swinging(0.25, 1.3, 3, (-8, 1), (8, 1)))
     tilt(clip, swinging(0.25, 1.3, 3, -3, 3))
-    clip.turn("brow", held(0.25, 1.3, 8)).show("eyes", {0.15: "shut", 1.35: "open"}).show("mouth", {0.15: "sad", 1.45: "smile"})
+    clip.turn("brow", held(0.25, 1.3, 8))
+    clip.show("eyes", {0.15: "shut", 1.35: "open"}).show("mouth", {0.15: "sad", 1.45: "smile"})
 
 
 def sigh(clip):
@@ -247,8 +251,8 @@ def wonder(clip):
 
 
 def explain(clip):
-    arms(clip, swinging(0.5, 1.9, 3, OFFERING, Arm(32, 112, 130)), "R")
-    shape_hand(clip, "open", 0.25, 2.2)
+    # In a talk the princess stands to the left.
+    arms(clip, swinging(0.5, 1.9, 3, OFFERING, Arm(32, 112, 130)), "L")
     tilt(clip, swinging(0.5, 1.9, 3, -4, -1))
     look(clip, held(0.5, 1.9, (-4, 0)))
     clip.move("brow", held(0.5, 1.2, (0, -3))).show("eyes", blinks(1.4))

@@ -1,7 +1,7 @@
 """Princess Oriela: her rig, her clips and the pictures of her wardrobe.
 
-Everything is drawn in place on her: feet at the origin, y down. Top of the hair -595, chin -401, shoulders (+-41, -362),
-elbows (+-60, -309), waist -285 and 56 wide, floor 0.
+Everything is drawn in place on her: feet at the origin, y down. Top of the hair -595, chin -401, shoulders
+(+-41, -362), elbows (+-60, -309), waist -285 and 56 wide, floor 0.
 
 A picture that the game puts into a slot is stretched to the slot's box, so bake it with
 `oriela.picture(path, slot, drawing)`. The boxes are named below; a designed dress uses them so, from back to front:
