@@ -120,7 +120,8 @@ def smile(clip):
     tilt(clip, {0.5: 7, 1.0: 5, 1.5: 7})
     dip(clip, {0.3: 4, 0.6: 0})
     clip.turn("chest", held(0.5, 1.5, 2)).move("brow", held(0.4, 1.5, (0, -2)))
-    clip.show("eyes", {0.25: "low", 0.32: "happy", 1.55: "open"}).show("mouth", {0.25: "ee", 0.35: "grin", 1.7: "smile"})
+    clip.show("eyes", {0.25: "low", 0.32: "happy", 1.55: "open"})
+    clip.show("mouth", {0.25: "ee", 0.35: "grin", 1.7: "smile"})
 
 
 def laugh(clip):
