@@ -88,14 +88,15 @@ def write_png(body, box, path):
 
 
 def _rough_box(body):
-    ink, side = _Rectangle(), 2 * REACH
-    with _document(body, (-REACH, -REACH, side, side)) as handle:
-        _checked(_library().rsvg_handle_get_geometry_for_layer, handle, None,
-                 byref(_Rectangle(0, 0, side, side)), byref(ink), byref(_Rectangle()))
+    # The extent is not clipped to the viewport, and a large one would cost a canvas for each translucent group.
+    ink, viewport = _Rectangle(), (0, 0, 1, 1)
+    with _document(body, viewport) as handle:
+        _checked(_library().rsvg_handle_get_geometry_for_layer, handle, None, byref(_Rectangle(*viewport)),
+                 byref(ink), byref(_Rectangle()))
     margin = BLUR_MARGIN if "filter" in body else 8
-    left, top = (max(math.floor(edge) - margin, 0) for edge in (ink.x, ink.y))
-    right, bottom = (min(math.ceil(edge) + margin, side) for edge in (ink.x + ink.w, ink.y + ink.h))
-    return left - REACH, top - REACH, max(right - left, 1), max(bottom - top, 1)
+    left, top = (max(math.floor(edge) - margin, -REACH) for edge in (ink.x, ink.y))
+    right, bottom = (min(math.ceil(edge) + margin, REACH) for edge in (ink.x + ink.w, ink.y + ink.h))
+    return left, top, max(right - left, 1), max(bottom - top, 1)
 
 
 def painted_box(body):
