@@ -1,6 +1,6 @@
 #include "engine/models/ModelNode.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Actions.h"
 #include "engine/models/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -38,21 +38,6 @@ Vec4 valueAt(const ModelClip::Track& track, float time) {
     const glm::quat turn = glm::slerp(toQuaternion(from), toQuaternion(track.values[next]), share);
     return {turn.x, turn.y, turn.z, turn.w};
 }
-
-class AnimateModel : public TimedAction {
-public:
-    AnimateModel(ModelClip clip, float fromTime, float seconds)
-        : TimedAction(seconds), m_clip(std::move(clip)), m_fromTime(fromTime) {}
-
-    void update(float progress) override {
-        if (auto* node = dynamic_cast<ModelNode*>(getTarget()))
-            node->applyClip(m_clip, m_fromTime + progress * getDuration());
-    }
-
-private:
-    ModelClip m_clip;
-    float m_fromTime;
-};
 
 } // namespace
 
@@ -189,7 +174,11 @@ TimedAction* animateModel(const std::string& file, const std::string& clipName, 
         if (clipName.empty() || clip.name == clipName) {
             const float start = std::clamp(fromTime, 0.0f, clip.duration);
             const float rest = clip.duration - start;
-            return autoNew<AnimateModel>(clip, start, duration > 0 ? std::min(duration, rest) : rest);
+            const float seconds = duration > 0 ? std::min(duration, rest) : rest;
+            return tween(seconds, [clip, start, seconds](Node& target, float progress) {
+                if (auto* node = dynamic_cast<ModelNode*>(&target))
+                    node->applyClip(clip, start + progress * seconds);
+            });
         }
     }
     return nullptr;

@@ -1,6 +1,6 @@
 #include "engine/nodes/ProgressNode.h"
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Renderer.h"
 
@@ -12,20 +12,6 @@ namespace vellora {
 namespace {
 
 constexpr float kFull = 100;
-
-class ProgressFromTo : public TimedAction {
-public:
-    ProgressFromTo(float seconds, float from, float to) : TimedAction(seconds), m_from(from), m_to(to) {}
-
-    void update(float progress) override {
-        if (auto* bar = dynamic_cast<ProgressNode*>(getTarget()))
-            bar->setPercentage(std::lerp(m_from, m_to, progress));
-    }
-
-private:
-    float m_from;
-    float m_to;
-};
 
 } // namespace
 
@@ -59,7 +45,10 @@ void ProgressNode::draw(Renderer& renderer, const Mat4& transform) {
 }
 
 TimedAction* progressFromTo(float duration, float from, float to) {
-    return autoNew<ProgressFromTo>(duration, from, to);
+    return tween(duration, [from, to](Node& node, float progress) {
+        if (auto* bar = dynamic_cast<ProgressNode*>(&node))
+            bar->setPercentage(std::lerp(from, to, progress));
+    });
 }
 
 } // namespace vellora
