@@ -24,7 +24,7 @@ JOINTS = {"ear": (58, -245), "feet": (46, -24), "tail": (52, -36), "wing": (46, 
 
 # The egg is plumper than a pet, so its wings sit further out. In an icon the halves of a pair move closer.
 SPREAD_ON_EGG = {"wing": 26}
-SPREAD_IN_ICON = {"ear": -16, "feet": -12, "wing": -38}
+SPREAD_IN_ICON = {"feet": -12, "wing": -38}
 
 
 def _drawing(kind, name):
@@ -32,9 +32,10 @@ def _drawing(kind, name):
 
 
 def part(kind, name):
-    """A pet's tail, or both its ears, feet or wings."""
+    """A pet's tail, both its feet or wings, or its ears on a plain head, without which a child would not know them."""
     right = _drawing(kind, name).move(SPREAD_IN_ICON.get(name, 0), 0)
-    return right if name == "tail" else right.mirror() + right
+    whole = right if name == "tail" else right.mirror() + right
+    return whole + sheet["plain-head"] + EYES["glad"] + MOUTHS["smile"] if name == "ear" else whole
 
 
 def _attach(rig, kind, name, parent, spread=0):

@@ -29,7 +29,8 @@ def _potion(number, outline, hue, emblem, stopper):
     rig.bone("stopper", (0, -42), "bottle")
     rig.slot("stopper", "stopper", sheet[stopper])
     rig.slot("glass", "bottle", sheet["neck"] + glass)
-    rig.slot("brew", "bottle", (sheet["brew"].recolour(rose=hue) + sheet["fizz"]).inside(glass.scale(0.9, about=(0, 12))))
+    brew = sheet["brew"].recolour(rose=hue) + sheet["fizz"]
+    rig.slot("brew", "bottle", brew.inside(glass.scale(0.9, about=(0, 12))))
     rig.slot("emblem", "bottle", emblem.move(0, 19))
     (rig.clip("aniMgPotion02", 2.6, stay=True)
         .move("stopper", {0.15: (0, 0), 0.55: (14, -50)}, ease="out").turn("stopper", {0.15: 0, 0.55: 140})

@@ -89,9 +89,10 @@ def _held(angle):
 
 
 # She rears on her hind legs, which stay planted, and beats her wings.
-(smiling(PONY.clip("aniSpecial03", 2.4)).turn("body", _held(11)).turn("hindNear hindFar", _held(-11))
-    .move("hindFar", {time: (0, angle) for time, angle in _held(11).items()})
-    .turn("head", _held(-6)).turn("frontNear", _held(42)).turn("frontFar", _held(56))
+(smiling(PONY.clip("aniSpecial03", 2.4)).turn("body", _held(8)).turn("hindNear hindFar", _held(-8))
+    .move("hindFar", {time: (0, angle) for time, angle in _held(8).items()})
+    .turn("head", _held(-6)).move("head", {0.55: (0, 10), 1.5: (0, 10)})
+    .turn("frontNear", _held(42)).turn("frontFar", _held(56))
     .turn("frontNearShin", {0.5: -75, 0.85: -45, 1.2: -80, 1.5: -55, 2: 0})
     .turn("frontFarShin", {0.5: -50, 0.85: -85, 1.2: -50, 1.5: -80, 2: 0})
     .sway("wings", 13, times=4).sway("tail", 9, times=2).turn("tail", _held(-14)).sway("lock mane", 4, times=2))

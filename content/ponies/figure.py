@@ -36,7 +36,7 @@ def _leg(rig, leg, dress):
 
 
 def jointed(stem, hairstyle, dress=lambda rig, after: None):
-    """The pony, with `hairstyle(piece)` in her hair slots. `dress` may add slots after each leg, "legs" and "fringe"."""
+    """The pony with `hairstyle(piece)` as her hair. `dress` may add slots after each leg, "legs" and "fringe"."""
     rig = Rig(f"{FOLDER}/{stem}")
     rig.bone("body", (143, 76))
     rig.bone("head", (-66, -120), "body")
@@ -85,6 +85,6 @@ def tossing_her_head(clip):
 
 
 def lifting_a_hoof(clip):
-    return (breathing(clip).turn("frontNear", [0, 48, 36, 48, 36, 0]).turn("frontNearShin", [0, -70, -36, -70, -36, 0])
+    return (breathing(clip).turn("frontNear", [0, 72, 60, 72, 60, 0]).turn("frontNearShin", [0, -76, -40, -76, -40, 0])
             .turn("head", [0, -8, -9, -9, -6, 0]).turn("lock mane", [0, 5, 6, 6, 4, 0]).blink("eyes", 1.1)
             .show("mouth", {0.4: "open", clip.length - 0.4: "smile"}))

@@ -24,9 +24,13 @@ OUTLINE = [(-70, -296), (10, -270), (50, -170), (80, -50), (170, -40), (226, 40)
            (50, 176), (0, 176), (-6, 292), (-150, 292), (-156, 40), (-140, -44), (-226, -74), (-224, -220),
            (-170, -284)]
 
+# The tools find her mouth and mane as fractions of her bounds, which must not shrink when her hair is wet.
+EXTENT = (-335, -345, 665, 640)
+
 PONY = jointed("horse02", lambda piece: {"messy": hair("messy", piece), "wet": hair("wet", piece),
                                          "smooth": hair("flowing", piece)})
 PONY.skin("01")
+PONY.swap("extent", "root", EXTENT)
 PONY.polygon("box", "body", OUTLINE)
 for number, (bone, middle, angle) in enumerate(TUFTS, 1):
     PONY.bone(f"roan{number:02}", middle, bone)
