@@ -36,6 +36,7 @@ def _blaming(recipe, sources, step):
 
 def read_recipes(sources):
     """Runs every Python file of the content folders, as modules of the package `content`."""
+    sys.dont_write_bytecode = True  # Its cache would miss an edit made within the same second.
     sys.modules["content"] = package = types.ModuleType("content")
     package.__path__ = [str(sources)]
     for path in _source_files(sources):

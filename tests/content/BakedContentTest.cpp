@@ -1,0 +1,167 @@
+// Loads everything in build/content/ with the readers that the game uses.
+
+#include "engine/audio/sdl/SdlAudio.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/PropertyList.h"
+#include "engine/text/Label.h"
+#include "framework/layout/QVLayerJson1x.h"
+#include "framework/skeleton/QVSkeletonAnimation.h"
+#include "framework/utils/QVUtils.h"
+#include "rig/Machine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace vellora {
+namespace {
+
+using Paths = std::vector<std::string>;
+
+Paths bakedFiles(const std::string& extension) {
+    const std::string folder = Files::instance().getContentFolder();
+    Paths paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == extension)
+            paths.push_back(entry.path().string().substr(folder.size()));
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::string stemOf(const std::string& path) {
+    return path.substr(0, path.rfind('.'));
+}
+
+int countDescendants(const Json& widget) {
+    int count = 0;
+    for (const Json& child : widget["children"])
+        count += 1 + countDescendants(child);
+    return count;
+}
+
+bool isPathFile(const std::string& file) {
+    return !PropertyList::load(file)["curves"].isNull();
+}
+
+class BakedContent : public testing::Test {
+protected:
+    // Readers go on without what they cannot find, and only say so in the log.
+    void TearDown() override {
+        for (Log::Level level : {Log::Level::Missing, Log::Level::Warning, Log::Level::Error})
+            EXPECT_EQ(machine.logLines(level), Paths{});
+    }
+
+    Machine machine;
+};
+
+TEST_F(BakedContent, LayoutsHaveAllTheirNodesAndAnimations) {
+    for (const std::string& file : bakedFiles(".json")) {
+        if (Files::instance().exists(stemOf(file) + ".atlas"))
+            continue;
+        SCOPED_TRACE(file);
+        QVLayerJson1x* layout = QVLayerJson1x::create(file);
+        ASSERT_TRUE(layout);
+        const auto document = Json::load(file);
+        EXPECT_EQ(layout->getSubNodeCount(), countDescendants((*document)["widgetTree"]));
+        for (const Json& animation : (*document)["animation"]["actionlist"]) {
+            for (const Json& track : animation["actionnodelist"])
+                EXPECT_TRUE(layout->getSubNode(track["name"].asString()));
+        }
+        machine.frame();
+    }
+}
+
+TEST_F(BakedContent, SkeletonsWearEverySkinAndFinishEveryClip) {
+    const Paths atlases = bakedFiles(".atlas");
+    ASSERT_FALSE(atlases.empty());
+    for (const std::string& atlas : atlases) {
+        SCOPED_TRACE(atlas);
+        QVSkeletonAnimation* node = QVSkeletonAnimation::createWithFile(stemOf(atlas));
+        ASSERT_TRUE(node);
+        for (const skeleton::Skin& skin : node->getData()->skins)
+            EXPECT_TRUE(node->setSkin(skin.name));
+        EXPECT_GT(node->getBoundingBox().width, 0);
+
+        for (const skeleton::Clip& clip : node->getData()->clips) {
+            constexpr float kStep = 0.25f, kLongestClip = 60;
+            bool finished = false;
+            node->setCompleteListener([&](int, int) { finished = true; });
+            node->playAnimation(clip.name);
+            for (float time = 0; !finished && time < kLongestClip; time += kStep)
+                node->update(kStep);
+            EXPECT_TRUE(finished) << clip.name;
+        }
+        node->setCompleteListener({});
+        machine.frame();
+    }
+}
+
+TEST_F(BakedContent, ParticlesEmit) {
+    const Paths files = bakedFiles(".plist");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        if (isPathFile(file))
+            continue;
+        ParticleSystem* emitter = ParticleSystem::create(file);
+        ASSERT_TRUE(emitter) << file;
+        machine.add(emitter);
+        for (int frames = 0; frames < 120 && emitter->getParticleCount() == 0; ++frames)
+            machine.frame();
+        EXPECT_GT(emitter->getParticleCount(), 0) << file;
+        emitter->removeFromParent();
+    }
+}
+
+TEST_F(BakedContent, PathsLeadSomewhere) {
+    for (const std::string& file : bakedFiles(".plist")) {
+        if (!isPathFile(file))
+            continue;
+        const auto curves = QVUtils::preReadBezierPlist(file);
+        EXPECT_FALSE(curves.empty()) << file;
+        for (const auto& curve : curves)
+            EXPECT_GE(curve.size(), 2u) << file;
+    }
+}
+
+TEST_F(BakedContent, FontsHaveEveryDigit) {
+    const Paths files = bakedFiles(".fnt");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const Label* label = Label::createWithBitmapFont(file, {digit});
+            ASSERT_TRUE(label) << file;
+            EXPECT_GT(label->getContentSize().width, 0) << file << " lacks " << digit;
+        }
+    }
+}
+
+TEST_F(BakedContent, ChinesePicturesCanStandInForTheEnglishOnes) {
+    const std::string folder = "zh-cn/";
+    for (const std::string& file : bakedFiles(".png")) {
+        if (!file.starts_with(folder))
+            continue;
+        const Image chinese = Image::load(file), english = Image::load(file.substr(folder.size()));
+        EXPECT_FALSE(chinese.empty()) << file;
+        EXPECT_EQ(std::pair(chinese.width(), chinese.height()), std::pair(english.width(), english.height())) << file;
+    }
+}
+
+TEST_F(BakedContent, SoundsDecode) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::unique_ptr<Audio> audio = SdlAudio::open();
+    ASSERT_TRUE(dynamic_cast<SdlAudio*>(audio.get()));
+    ASSERT_FALSE(bakedFiles(".mp3").empty());
+    for (const char* extension : {".mp3", ".wav"}) {
+        for (const std::string& file : bakedFiles(extension)) {
+            EXPECT_TRUE(audio->preload(file)) << file;
+            audio->uncache(file);
+        }
+    }
+}
+
+} // namespace
+} // namespace vellora
