@@ -1,0 +1,72 @@
+#pragma once
+
+#include "common/scene/GameNumber.h"
+#include "framework/nodes/QVLayer.h"
+
+namespace vellora {
+
+struct AnimeTemplate;
+class Label;
+class ModelBase;
+class QVButton;
+class QVLayerJson1x;
+class RenderTarget;
+
+/// Opens a game: over a blurred still of the scene, the princess and a guest say a line each.
+class NpcTalking : public QVLayer {
+public:
+    /// The layout's parent is the `PBase` that is told of the guest.
+    static NpcTalking* create(QVLayerJson1x* sceneLayout, GameNumber game) {
+        return make<NpcTalking>(sceneLayout, game);
+    }
+    using QVLayer::init;
+    virtual bool init(QVLayerJson1x* sceneLayout, GameNumber game);
+
+    /// Called once the talk has faded, half a second before it removes itself.
+    void setNpcTalkEndCallBack(std::function<void()> callback) { m_onEnd = std::move(callback); }
+    /// It works wherever it is moved to.
+    QVButton* getSkipButton() const { return m_skipButton; }
+    /// The conversation that was drawn, such as "P004:2".
+    const std::string& getRowKey() const { return m_rowKey; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+private:
+    enum class Turn { First, Second };
+    struct Line;
+
+    static std::string getAnimalKeyFromGameNumber(GameNumber game);
+    const AnimeTemplate& row() const;
+    Line lineOf(Turn turn) const;
+
+    void initSkipButton();
+    void addSpeaker(ModelBase* speaker, int modelNo, float offsetX);
+    void shaderBlur(Node& sceneLayout);
+    void initSpeakFonts();
+
+    void resetTalk(Turn turn);
+    void fadeInNpcAndFonts();
+    void playAniAndSound(Turn turn, float wait);
+    void startLine(Turn turn);
+    void onLineCompleted(Turn turn);
+    void changeTalk();
+    void endPlayAniAndSound();
+    void onEndPlayNpcAni();
+    void stopPlaySoundAndAni();
+    void onClickSkipButton();
+    void doEventNpcTalkEndCallBack();
+
+    std::function<void()> m_onEnd;
+    std::string m_rowKey;
+    RenderTarget* m_backdrop = nullptr;
+    Weak<QVButton> m_skipButton;
+    Label* m_currentLabel = nullptr;
+    ModelBase* m_princess = nullptr;
+    ModelBase* m_guest = nullptr;
+    QVLayerJson1x* m_dialogue = nullptr;
+    bool m_ended = false;
+};
+
+} // namespace vellora
