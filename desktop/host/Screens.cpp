@@ -156,14 +156,11 @@ void showNotice(const std::string& text) {
 }
 
 void showLaunchScreen() {
-    ColorLayer* screen = GradientLayer::create({236, 222, 250}, 255, {255, 228, 240}, 255);
-    screen->setName(kLaunchScreenName);
-    screen->setCascadeOpacityEnabled(true);
-    if (Sprite* logo = Sprite::create("base/launch.png")) {
-        logo->setPosition(screen->getContentSize().center());
-        screen->addChild(logo);
+    if (Sprite* screen = Sprite::create("base/launch.png")) {
+        screen->setName(kLaunchScreenName);
+        screen->setPosition(Director::instance().winSize().center());
+        overlay().addChild(screen);
     }
-    overlay().addChild(screen);
 }
 
 void dismissLaunchScreen() {

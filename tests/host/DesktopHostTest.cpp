@@ -45,7 +45,7 @@ protected:
 TEST_F(Desktop, TheLaunchScreenStaysUntilTheGameIsReady) {
     player.wait(3);
     player.screenshot("host/launch");
-    EXPECT_GT(player.pixelAt({5, 5}).r, 200);
+    EXPECT_GT(player.pixelAt({5, 5}).g, 150);
     QVUtils::callaction_void(HostAction::LaunchScreenDone);
     player.wait(0.5f);
     EXPECT_EQ(player.pixelAt({5, 5}).r, 0);
