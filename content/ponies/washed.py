@@ -15,10 +15,11 @@ TUFTS = [("fringe", (-140, -312), -15), ("lock", (-220, -254), -50), ("lock", (-
          ("lock", (-256, -106), -100), ("lock", (-248, -36), -125), ("mane", (46, -236), 55), ("mane", (64, -168), 80),
          ("mane", (76, -100), 100), ("mane", (66, -34), 125)]
 
-# Where mud and drops can sit. Foam is only laid within OUTLINE, so all of them are well inside it.
+# Where mud and drops can sit. Foam is only laid within OUTLINE and stays put, so they are well inside it, and none is
+# low on the leg that she lifts.
 SPOTS = [("body", (-92, 26)), ("body", (-44, 58)), ("body", (16, 62)), ("body", (72, 24)), ("body", (-10, 30)),
          ("body", (124, 14)), ("body", (166, 54)), ("body", (66, 80)), ("body", (14, 118)), ("body", (120, 74)),
-         ("frontNear", (-58, 140)), ("hindNear", (146, 132)), ("frontNearShin", (-59, 206)), ("body", (-74, -36)),
+         ("frontNear", (-54, 122)), ("hindNear", (146, 132)), ("frontFarShin", (-108, 190)), ("body", (-74, -36)),
          ("body", (-36, -10)), ("body", (-94, 86)), ("hindNear", (159, 200))]
 OUTLINE = [(-70, -296), (10, -270), (50, -170), (80, -50), (170, -40), (226, 40), (220, 170), (206, 292), (50, 292),
            (50, 176), (0, 176), (-6, 292), (-150, 292), (-156, 40), (-140, -44), (-226, -74), (-224, -220),

@@ -1,4 +1,4 @@
-// What the rooms rely on in the princess and her guests, beyond the clips and slots that they ask for by name.
+// What the rooms rely on in the people and the animals, beyond the clips and slots that they ask for by name.
 
 #include "rig/Machine.h"
 #include "skeleton/SkeletonNode.h"
@@ -97,6 +97,37 @@ TEST_F(Cast, ThePrincessAsksForTheGloveOfEachHandPose) {
             ASSERT_EQ(hand.attachment, princess->getPose().findAttachment(hand, poseOfGlove.at(glove))) << clip.name;
         }
         EXPECT_EQ(glove, "glove012") << clip.name;
+    }
+}
+
+TEST_F(Cast, ThePonysMudCanBeReachedWithFoamInEveryPose) {
+    constexpr float kMargin = 20;
+    const auto pony = load("p009/horse/horse02");
+    ASSERT_TRUE(pony);
+    for (const skeleton::Clip& clip : pony->getData()->clips) {
+        pony->playClip(1, clip.name, false);
+        while (pony->getCurrent(1)) {
+            pony->update(0.1f);
+            for (const skeleton::Bone& bone : pony->getPose().bones()) {
+                if (!bone.data->name.starts_with("dirty"))
+                    continue;
+                for (Vec2 aside : {Vec2(kMargin, 0), Vec2(-kMargin, 0), Vec2(0, kMargin), Vec2(0, -kMargin)})
+                    ASSERT_TRUE(pony->polygonContains("box", bone.worldPosition() + aside))
+                        << clip.name << " " << bone.data->name;
+            }
+        }
+    }
+}
+
+TEST_F(Cast, TheEggStaysOutOfItsShellOnceItHasJumped) {
+    const auto egg = load("p005/magicpet/egg");
+    ASSERT_TRUE(egg);
+    EXPECT_TRUE(slotsInView(*egg).contains("shell"));
+    for (const char* clip : {"aniJump", "aniIdle02", "aniHappy", "aniHate"}) {
+        egg->playClip(0, clip, false);
+        while (egg->getCurrent(0))
+            egg->update(0.1f);
+        EXPECT_EQ(slotsInView(*egg), (Names{"shadow", "egg", "eyes", "mouth"})) << clip;
     }
 }
 
