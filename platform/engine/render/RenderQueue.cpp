@@ -1,8 +1,10 @@
 #include "engine/render/RenderQueue.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vellora {
@@ -27,13 +29,18 @@ unsigned sidesBeyond(const Mat4& projection, const Vec3& point) {
     return (x < -w ? 1U : 0U) | (x > w ? 2U : 0U) | (y < -w ? 4U : 0U) | (y > w ? 8U : 0U);
 }
 
+bool isStandard(const ProgramState* state) {
+    return !state || state->program() == Program::standard();
+}
+
 bool sameProgram(const ProgramState* a, const ProgramState* b) {
     return a == b || (a && b && a->program() == b->program() && a->uniforms().empty() && b->uniforms().empty());
 }
 
-bool shareDrawCall(const Material& a, const Material& b) {
-    return a.texture == b.texture && a.blend == b.blend && a.depthTested == b.depthTested &&
-           sameProgram(a.program, b.program);
+bool shareDrawCall(const gl::Style& a, const gl::Style& b) {
+    return a.material.texture == b.material.texture && a.material.blend == b.material.blend &&
+           a.material.depthTested == b.material.depthTested && sameProgram(a.material.program, b.material.program) &&
+           a.primitive == b.primitive && a.pixelExact == b.pixelExact;
 }
 
 } // namespace
@@ -42,14 +49,17 @@ void RenderQueue::addQuads(float z, const Material& material, std::span<const Qu
     if (!Log::check(!m_running))
         return;
     const size_t first = m_vertices.size();
+    bool pixelExact = false;
     for (const Quad& local : quads) {
-        const Quad quad{transformed(transform, local.bottomLeft), transformed(transform, local.bottomRight),
-                        transformed(transform, local.topLeft), transformed(transform, local.topRight)};
-        if (!isOutOfView(quad))
-            m_vertices.insert(m_vertices.end(), {quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topLeft,
-                                                 quad.bottomRight, quad.topRight});
+        Quad quad{transformed(transform, local.bottomLeft), transformed(transform, local.bottomRight),
+                  transformed(transform, local.topLeft), transformed(transform, local.topRight)};
+        if (isOutOfView(quad))
+            continue;
+        pixelExact = quads.size() == 1 && snapToPixels(quad, material);
+        m_vertices.insert(m_vertices.end(), {quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topLeft,
+                                             quad.bottomRight, quad.topRight});
     }
-    addCommand(z, material, gl::Primitive::Triangles, first);
+    addCommand(z, {material, gl::Primitive::Triangles, pixelExact}, first);
 }
 
 void RenderQueue::addVertices(float z, const Material& material, gl::Primitive primitive,
@@ -61,7 +71,7 @@ void RenderQueue::addVertices(float z, const Material& material, gl::Primitive p
     const size_t first = m_vertices.size();
     for (const Vertex& vertex : vertices.first(vertices.size() / corners * corners))
         m_vertices.push_back(transformed(transform, vertex));
-    addCommand(z, material, primitive, first);
+    addCommand(z, {material, primitive}, first);
 }
 
 void RenderQueue::addFunction(float z, std::function<void()> function) {
@@ -69,13 +79,13 @@ void RenderQueue::addFunction(float z, std::function<void()> function) {
         m_commands.push_back({z, std::move(function)});
 }
 
-void RenderQueue::addCommand(float z, const Material& material, gl::Primitive primitive, size_t first) {
+void RenderQueue::addCommand(float z, gl::Style style, size_t first) {
     if (m_vertices.size() == first)
         return;
-    Command& command = m_commands.emplace_back(
-        Command{z, {}, material, primitive, first, m_vertices.size() - first, material.texture, material.program});
-    if (material.program && material.program->program() == Program::standard())
-        command.material.program = nullptr;
+    Material& material = style.material;
+    if (isStandard(material.program))
+        material.program = nullptr;
+    m_commands.push_back({z, {}, style, first, m_vertices.size() - first, material.texture, material.program});
 }
 
 void RenderQueue::group(size_t mark, float z) {
@@ -95,12 +105,10 @@ void RenderQueue::run(Renderer::Statistics& statistics) {
         if (command.function) {
             drawBatch(statistics);
             command.function();
-        } else if (const std::optional<Material> material = cheapestMaterial(command)) {
-            if (!m_batch.empty() &&
-                (command.primitive != m_batchPrimitive || !shareDrawCall(*material, m_batchMaterial)))
+        } else if (const std::optional<gl::Style> style = cheapestStyle(command)) {
+            if (!m_batch.empty() && !shareDrawCall(*style, m_batchStyle))
                 drawBatch(statistics);
-            m_batchMaterial = *material;
-            m_batchPrimitive = command.primitive;
+            m_batchStyle = *style;
             const auto vertices = std::span(m_vertices).subspan(command.first, command.count);
             m_batch.insert(m_batch.end(), vertices.data(), vertices.data() + vertices.size());
         }
@@ -114,6 +122,7 @@ void RenderQueue::run(Renderer::Statistics& statistics) {
 void RenderQueue::setProjection(const Mat4& projection) {
     m_target.projection = projection;
     m_depthCleared = false;
+    m_unitIsPixel = projection == Camera::flatProjection(m_target.viewport.size());
 }
 
 bool RenderQueue::isOutOfView(const Quad& quad) const {
@@ -122,12 +131,38 @@ bool RenderQueue::isOutOfView(const Quad& quad) const {
     return first != 0 && (first & sides(quad.bottomRight) & sides(quad.topLeft) & sides(quad.topRight)) != 0;
 }
 
+// Smoothing is two fifths of what a pixel costs in software, and only blurs a backdrop that is neither scaled nor
+// turned. Smaller pictures keep their fractional places, since a slow drift would visibly step.
+bool RenderQueue::snapToPixels(Quad& quad, const Material& material) const {
+    constexpr float kSmallestBackdrop = 512 * 384;
+    constexpr float kSlack = 0.01f;
+    const Vertex& corner = quad.bottomLeft;
+    const Vec2 right = Vec2(quad.bottomRight.position - corner.position);
+    const Vec2 up = Vec2(quad.topLeft.position - corner.position);
+    if (!m_unitIsPixel || !(std::abs(right.x * up.y) >= kSmallestBackdrop) || !material.texture ||
+        !isStandard(material.program))
+        return false;
+
+    const Vec2 texels = (quad.topRight.uv - corner.uv) * material.texture->size().toVec2();
+    for (const float error : {right.y, up.x, quad.topLeft.uv.x - corner.uv.x, std::abs(right.x) - std::abs(texels.x),
+                              std::abs(up.y) - std::abs(texels.y)}) {
+        if (std::abs(error) > kSlack)
+            return false;
+    }
+    const Vec3 shift(std::round(corner.position.x) - corner.position.x,
+                     std::round(corner.position.y) - corner.position.y, 0);
+    for (Vertex* vertex : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight})
+        vertex->position += shift;
+    return true;
+}
+
 // Without a graphics card every pixel is paid for: what cannot be seen is left out, and what covers all is not blended.
-std::optional<Material> RenderQueue::cheapestMaterial(const Command& command) const {
-    Material material = command.material;
+std::optional<gl::Style> RenderQueue::cheapestStyle(const Command& command) const {
+    gl::Style style = command.style;
+    Material& material = style.material;
     const bool covers = material.blend == kBlendPremultiplied || material.blend == kBlendStraight;
     if (!covers || material.program || m_target.equation != BlendEquation::Add || m_target.stencil.writtenBit != 0)
-        return material;
+        return style;
 
     const auto vertices = std::span(m_vertices).subspan(command.first, command.count);
     const Texture* texture = material.texture;
@@ -137,15 +172,15 @@ std::optional<Material> RenderQueue::cheapestMaterial(const Command& command) co
     if ((!texture || texture->isOpaque()) &&
         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; }))
         material.blend = kBlendReplace;
-    return material;
+    return style;
 }
 
 void RenderQueue::drawBatch(Renderer::Statistics& statistics) {
     if (m_batch.empty())
         return;
-    if (m_batchMaterial.depthTested && !std::exchange(m_depthCleared, true))
+    if (m_batchStyle.material.depthTested && !std::exchange(m_depthCleared, true))
         m_device.clearDepth(m_target);
-    m_device.draw(m_target, m_batchMaterial, m_batchPrimitive, m_batch);
+    m_device.draw(m_target, m_batchStyle, m_batch);
     ++statistics.drawCalls;
     statistics.vertices += static_cast<int>(m_batch.size());
     m_batch.clear();

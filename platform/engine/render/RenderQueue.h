@@ -12,7 +12,7 @@ namespace vellora {
 /// What waits to be drawn on one target, and the batching of it.
 class RenderQueue {
 public:
-    RenderQueue(gl::Device& device, const gl::Target& target) : m_device(device), m_target(target) {}
+    explicit RenderQueue(gl::Device& device) : m_device(device) {}
 
     /// The target's state, which queued functions change between the draws.
     gl::Target& target() { return m_target; }
@@ -31,7 +31,7 @@ public:
     /// Draws and empties the queue.
     void run(Renderer::Statistics& statistics);
 
-    /// Starts a new view; nothing drawn before hides what is depth-tested from now on.
+    /// Starts a new view of the viewport; nothing drawn before hides what is depth-tested from now on.
     void setProjection(const Mat4& projection);
 
 private:
@@ -39,17 +39,17 @@ private:
     struct Command {
         float z = 0;
         std::function<void()> function;
-        Material material;
-        gl::Primitive primitive = gl::Primitive::Triangles;
+        gl::Style style;
         size_t first = 0;
         size_t count = 0;
         Handle<Texture> heldTexture;
         Handle<ProgramState> heldProgram;
     };
 
-    void addCommand(float z, const Material& material, gl::Primitive primitive, size_t first);
+    void addCommand(float z, gl::Style style, size_t first);
     bool isOutOfView(const Quad& quad) const;
-    std::optional<Material> cheapestMaterial(const Command& command) const;
+    bool snapToPixels(Quad& quad, const Material& material) const;
+    std::optional<gl::Style> cheapestStyle(const Command& command) const;
     void drawBatch(Renderer::Statistics& statistics);
 
     gl::Device& m_device;
@@ -58,10 +58,10 @@ private:
     std::vector<Vertex> m_vertices;
     bool m_running = false;
     bool m_depthCleared = false;
+    bool m_unitIsPixel = false;
 
     std::vector<Vertex> m_batch;
-    Material m_batchMaterial;
-    gl::Primitive m_batchPrimitive = gl::Primitive::Triangles;
+    gl::Style m_batchStyle;
 };
 
 } // namespace vellora

@@ -37,7 +37,7 @@ struct Renderer::Pass {
 };
 
 Renderer::Renderer() : m_device(std::make_unique<gl::Device>()) {
-    m_passes.push_back(std::make_unique<Pass>(RenderQueue(*m_device, {})));
+    m_passes.push_back(std::make_unique<Pass>(RenderQueue(*m_device)));
 }
 
 Renderer::~Renderer() = default;
@@ -185,8 +185,9 @@ Renderer::Statistics Renderer::statistics() const {
 
 void Renderer::pushTarget(gl::Framebuffer& framebuffer, bool queued) {
     const Size size = framebuffer.size();
-    const gl::Target target{&framebuffer, Rect({0, 0}, size), Camera::flatProjection(size)};
-    m_passes.push_back(std::make_unique<Pass>(RenderQueue(*m_device, target), size, kAllCameras, queued));
+    m_passes.push_back(std::make_unique<Pass>(RenderQueue(*m_device), size, kAllCameras, queued));
+    pass().queue.target() = {&framebuffer, Rect({0, 0}, size)};
+    pass().queue.setProjection(Camera::flatProjection(size));
 }
 
 void Renderer::popTarget() {

@@ -28,7 +28,7 @@ public:
     Size size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
 
     /// Chooses linear sampling (the default) or the nearest pixel.
-    void setSmooth(bool smooth);
+    void setSmooth(bool smooth) { m_smooth = smooth; }
     bool isSmooth() const { return m_smooth; }
 
     bool isPremultiplied() const { return m_premultiplied; }
@@ -48,7 +48,8 @@ public:
     /// How many textures exist; for finding leaks.
     static int liveCount();
 
-    /// The device's name for it; for the back end.
+    /// For the back end: makes it the device's texture, unsmoothed when drawn pixel for pixel, and gives its name.
+    void bind(bool pixelExact = false) const;
     unsigned deviceName() const { return m_name.get(); }
 
 private:

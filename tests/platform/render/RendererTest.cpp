@@ -66,6 +66,17 @@ TEST(Renderer, BatchesNeighboursAndDropsWhatCannotBeSeen) {
     EXPECT_EQ(renderer().statistics().drawCalls, 4);
 }
 
+TEST(Renderer, KeepsBackdropsSharpAndSmoothsEverythingElse) {
+    Machine machine;
+    constexpr Rgba kBetween{128, 128, 0, 255};
+    Sprite* backdrop = machine.add(spriteAt({0.5f, 0}, Texture::create(quartersImage(800, 600))));
+    machine.add(spriteAt({900.5f, 0}, Texture::create(quartersImage(40, 40))));
+    EXPECT_TRUE(shows(machine.draw(), {{400, 500, ink::kRed}, {401, 500, ink::kGreen}, {920, 30, kBetween}}));
+
+    backdrop->setScaleY(1.1f);
+    EXPECT_TRUE(shows(machine.draw(), {{400, 500, kBetween}}));
+}
+
 TEST(Renderer, BlendsByFunctionAndEquation) {
     Machine machine;
     constexpr Rgba kBehind{100, 100, 100, 255};

@@ -77,7 +77,7 @@ void applyUniforms(const ProgramState& state, const Texture& white) {
             const Texture* texture = std::get<Handle<Texture>>(value);
             glUniform1i(location, ++unit);
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-            glBindTexture(GL_TEXTURE_2D, (texture ? *texture : white).deviceName());
+            (texture ? *texture : white).bind();
             glActiveTexture(GL_TEXTURE0);
         }
     }
@@ -102,8 +102,8 @@ Device::~Device() {
     Name::closeContext();
 }
 
-void Device::draw(const Target& target, const Material& material, Primitive primitive,
-                  std::span<const Vertex> vertices) {
+void Device::draw(const Target& target, const Style& style, std::span<const Vertex> vertices) {
+    const Material& material = style.material;
     bind(target);
     const Rect& viewport = target.viewport;
     glViewport(toWhole(viewport.x), toWhole(viewport.y), toWhole(viewport.width), toWhole(viewport.height));
@@ -112,13 +112,14 @@ void Device::draw(const Target& target, const Material& material, Primitive prim
     applyBlend(material.blend, target.equation);
     setEnabled(GL_DEPTH_TEST, material.depthTested);
     useProgram(target, material);
-    glBindTexture(GL_TEXTURE_2D, (material.texture ? material.texture : m_white.get())->deviceName());
+    (material.texture ? material.texture : m_white.get())->bind(style.pixelExact);
 
     const Vertex& first = vertices.front();
     glVertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(kTintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
     glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
-    glDrawArrays(primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glDrawArrays(style.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES, 0,
+                 static_cast<GLsizei>(vertices.size()));
 }
 
 void Device::clearColor(const Target& target, Rgba color) {

@@ -18,6 +18,13 @@ constexpr unsigned kUvAttribute = 2;
 
 enum class Primitive { Triangles, Lines };
 
+/// One draw call's worth of settings.
+struct Style {
+    Material material;
+    Primitive primitive = Primitive::Triangles;
+    bool pixelExact = false; ///< each pixel shows one pixel of the texture, so there is nothing to smooth
+};
+
 /// What the stencil buffer does to drawing. Each level of clipping has one bit of it.
 struct Stencil {
     unsigned requiredBits = 0; ///< a pixel is drawn only where all of these are set
@@ -42,7 +49,7 @@ public:
     Device();
     ~Device();
 
-    void draw(const Target& target, const Material& material, Primitive primitive, std::span<const Vertex> vertices);
+    void draw(const Target& target, const Style& style, std::span<const Vertex> vertices);
 
     /// These three ignore viewport and scissor.
     void clearColor(const Target& target, Rgba color);

@@ -20,7 +20,6 @@ bool Texture::init(const Image& image) {
     // ES 2 samples a texture whose sides are no powers of two only when it is clamped.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    setSmooth(m_smooth);
     return true;
 }
 
@@ -38,7 +37,7 @@ bool Texture::setImage(const Image& image) {
     m_height = image.height();
     m_premultiplied = image.isPremultiplied();
     m_coverage = m_drawnInto ? Coverage::Mixed : coverageOf(image);
-    glBindTexture(GL_TEXTURE_2D, m_name.get());
+    bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
     return true;
 }
@@ -48,19 +47,17 @@ bool Texture::setPixels(int x, int y, const Image& image) {
         y > m_height - image.height())
         return false;
     m_coverage = Coverage::Mixed;
-    glBindTexture(GL_TEXTURE_2D, m_name.get());
+    bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     image.bytes().data());
     return true;
 }
 
-void Texture::setSmooth(bool smooth) {
-    m_smooth = smooth;
-    if (!m_name.get())
-        return;
+void Texture::bind(bool pixelExact) const {
+    const GLint filter = m_smooth && !pixelExact ? GL_LINEAR : GL_NEAREST;
     glBindTexture(GL_TEXTURE_2D, m_name.get());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 Rgba Texture::tint(Color color, uint8_t opacity) const {
