@@ -15,8 +15,6 @@ class QVLayerJson2x : public QVLayerJson {
 public:
     /// The action tag of the running copies.
     static constexpr int kTimelineTag = 32019;
-    /// The node tag of a panel's backgrounds, which are in its protected node.
-    static constexpr int kBackgroundTag = 32020;
 
     /// Null when the file is missing or malformed.
     static QVLayerJson2x* create(const std::string& file);

@@ -117,7 +117,7 @@ Node* QVLayerJson2x::readJsonNodeOptionsLayer(const Json& json, Node* node) {
             continue;
         background->setAnchorPoint(kAnchorMiddle);
         background->setPosition(size.center());
-        layer->getProtectedNode()->addChild(background, 0, kBackgroundTag);
+        layer->getProtectedNode()->addChild(background, 0, QVScrollLayer::kLockedBackgroundTag);
     }
     return node;
 }
