@@ -30,10 +30,11 @@ protected:
 };
 
 TEST_F(FirstGeneration, NodesAreMeasuredFromTheirParentsAnchorAndFoundByExactName) {
-    QVLayerJson1x* layout = load(
-        node("Panel", "panel", R"("X": 300, "y": 200, "width": 200, "height": 100, "clipAble": true)",
-             image("twin", R"("x": 10, "y": 20, "tag": 4, "ZOrder": -2, "colorR": 128, "scaleY": 3, "visible": true)")) +
-        "," + image("twin", R"("visible": 1)") + "," + node("Sprite", "alien", {}, image("lost")));
+    QVLayerJson1x* layout =
+        load(node("Panel", "panel", R"("X": 300, "y": 200, "width": 200, "height": 100, "clipAble": true)",
+                  image("twin",
+                        R"("x": 10, "y": 20, "tag": 4, "ZOrder": -2, "colorR": 128, "scaleY": 3, "visible": true)")) +
+             "," + image("twin", R"("visible": 1)") + "," + node("Sprite", "alien", {}, image("lost")));
 
     QVSprite* twin = layout->getSubSprite("twin");
     EXPECT_EQ(twin->getSavedPosition(), Vec2(110, 70));
@@ -55,9 +56,10 @@ TEST_F(FirstGeneration, ButtonsLabelsAndSkeletonsComeReadyToUse) {
         node("Button", "go", R"("x": 100, "y": 100, "normalData": {"path": "red.png"}, "text": "no font",
              "pressedData": {"path": "green.png"}, "ignoreSize": false, "width": 60, "height": 60)") +
         "," + node("Label", "words", R"("text": "Hi", "fontSize": 30.9, "areaWidth": 300, "hAlignment": 2)") + "," +
-        node("ZBSkeletonView", "doll", R"("x": 400, "y": 300, "ignoreSize": false, "width": 30, "height": 10,
+        node("ZBSkeletonView", "doll",
+             R"("x": 400, "y": 300, "ignoreSize": false, "width": 30, "height": 10,
              "customProperty": "{\"JsonFile\": \"doll.json\", \"AtlasFile\": \"doll.atlas\", \"Skin\": \"cold\",)"
-                                       R"( \"Animation\": \"lift\", \"AniLoop\": true}")"));
+             R"( \"Animation\": \"lift\", \"AniLoop\": true}")"));
     int clicks = 0;
     layout->setSubNodeOnClick("go", [&](Node*, QVTouchEvent*) { ++clicks; });
     player.press({100, 100});
@@ -76,9 +78,9 @@ TEST_F(FirstGeneration, ButtonsLabelsAndSkeletonsComeReadyToUse) {
 
 TEST_F(FirstGeneration, ListsTakeTheirChildrenAsItems) {
     const std::string corner = R"("anchorPointX": 0, "anchorPointY": 0, "width": 100, "height": 300, )";
-    QVLayerJson1x* layout =
-        load(node("ListView", "list", corner + R"("direction": 1)", image("a", R"("y": 320)") + "," + image("b", R"("y": 220)")) +
-             "," + node("PageView", "pages", corner + R"("editorClipAble": true)", image("c")));
+    QVLayerJson1x* layout = load(node("ListView", "list", corner + R"("direction": 1)",
+                                      image("a", R"("y": 320)") + "," + image("b", R"("y": 220)")) +
+                                 "," + node("PageView", "pages", corner + R"("editorClipAble": true)", image("c")));
     QVScrollLayer* list = layout->getSubScrollLayer("list");
     EXPECT_TRUE(!list->isHScrollbox() && !list->pageMode && list->getItemCount() == 2);
     EXPECT_EQ(layout->getSubSprite("b")->getSavedPosition().y, 150);
@@ -91,7 +93,9 @@ TEST_F(FirstGeneration, PicturesAreFramesOnlyWhenEverySheetHasItsPicture) {
     write("ui/sheet.plist", "<plist><dict><key>frames</key><dict><key>red.png</key><dict><key>width</key>"
                             "<integer>8</integer><key>height</key><integer>6</integer></dict></dict></dict></plist>");
     const auto sizeWith = [&](const std::string& sheets) {
-        return load(image("a"), R"("texturesPng": ["sheet.png"], "textures": )" + sheets)->getSubNode("a")->getContentSize();
+        return load(image("a"), R"("texturesPng": ["sheet.png"], "textures": )" + sheets)
+            ->getSubNode("a")
+            ->getContentSize();
     };
     EXPECT_EQ(sizeWith(R"(["sheet.plist"])"), Size(8, 6));
     EXPECT_EQ(sizeWith(R"(["sheet.plist", "more.plist"])"), Size(100, 100));
@@ -104,12 +108,14 @@ TEST_F(FirstGeneration, BadFilesGiveNullAndBadNodesAreDropped) {
 
     for (const std::string& bad :
          {node("ZBSkeletonView", "bad", {}, image("below")), node("ZBSkeletonView", "bad", R"("customProperty": "{")"),
-          node("ZBSkeletonView", "bad", R"("customProperty": "{\"JsonFile\": \"x\", \"AtlasFile\": \"y\", \"Skin\": \"s\"}")"),
+          node("ZBSkeletonView", "bad",
+               R"("customProperty": "{\"JsonFile\": \"x\", \"AtlasFile\": \"y\", \"Skin\": \"s\"}")"),
           std::string(R"({"classname": "ScrollView"})"), std::string("7")})
         EXPECT_EQ(load(bad + "," + image("good"))->getSubNodeCount(), 1) << bad;
     EXPECT_TRUE(player.logged("ui/layout.json: \"bad\""));
 
-    QVLayerJson1x* muddled = load(R"({"classname": "Label", "options": {"classname": "Button", "name": "odd", "x": 5}})");
+    QVLayerJson1x* muddled =
+        load(R"({"classname": "Label", "options": {"classname": "Button", "name": "odd", "x": 5}})");
     EXPECT_EQ(muddled->getSubLabel("odd")->getPositionX(), 5);
     for (const char* kind : {"ImageView", "ScrollView"}) {
         write("root.json", R"({"widgetTree": )" + node(kind, "root", R"("tag": 9)", image("child")) + "}");
@@ -150,7 +156,8 @@ TEST_F(FirstGeneration, AnimationsFollowTheirKeys) {
 }
 
 TEST_F(FirstGeneration, ReplacedAndRemovedNodesLeaveTableAndAnimationsSound) {
-    QVLayerJson1x* layout = load(image("a", R"("x": 70, "tag": 3, "ZOrder": 5)", image("inner")) + "," + image("b"), kAnimations);
+    QVLayerJson1x* layout =
+        load(image("a", R"("x": 70, "tag": 3, "ZOrder": 5)", image("inner")) + "," + image("b"), kAnimations);
     QVSprite* standIn = sprite();
     player.frame();
     layout->replaceSubNode("a", nullptr, true);

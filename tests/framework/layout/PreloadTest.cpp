@@ -20,7 +20,8 @@ protected:
     Preloading() {
         writeDoll();
         Director::instance().events().addCustomListener(QVLayerJsonPreload::kStartEvent, [this](void*) { ++started; });
-        Director::instance().events().addCustomListener(QVLayerJsonPreload::kCompleteEvent, [this](void*) { ++completed; });
+        Director::instance().events().addCustomListener(QVLayerJsonPreload::kCompleteEvent,
+                                                        [this](void*) { ++completed; });
     }
 
     /// Runs frames side by side with the workers, as the loading screen does.
@@ -35,7 +36,8 @@ protected:
     }
     static std::string nesting(const std::string& first, const std::string& second) {
         return R"({"Content": {"Content": {"ObjectData": {"ctype": "ProjectNodeObjectData", "FileData": {"Path": ")" +
-               first + R"("}, "Children": [{"ctype": "ProjectNodeObjectData", "FileData": {"Path": ")" + second + "\"}}]}}}}";
+               first + R"("}, "Children": [{"ctype": "ProjectNodeObjectData", "FileData": {"Path": ")" + second +
+               "\"}}]}}}}";
     }
 
     QVLayerJsonPreload& preloader = *QVLayerJsonPreload::getInstance();
@@ -57,7 +59,8 @@ TEST_F(Preloading, ListsWhatEachKindOfFileNeeds) {
     EXPECT_EQ(loose.textures, (Names{"base/none.png", "blue.png", "green.png", "red.png"}));
 
     PreloadJsonResourceInfo sheets{{"base/layout.json"}};
-    QVLayerJson1x::parseJsonPreloadRoot(sheets, *Json::parse(std::string(R"({"textures": ["s"], "texturesPng": ["none.png"],)") + kTree));
+    QVLayerJson1x::parseJsonPreloadRoot(
+        sheets, *Json::parse(std::string(R"({"textures": ["s"], "texturesPng": ["none.png"],)") + kTree));
     sheets.addSkeleton("doll.json", "second.atlas");
     EXPECT_EQ(sheets.textures, (Names{"base/none.png", "blue.png", "red.png"}));
     EXPECT_EQ(sheets.skeletons.at("doll.json"), "doll.atlas");
@@ -102,8 +105,9 @@ TEST_F(Preloading, BrokenFilesStillComplete) {
     write("unlisted.atlas", "green.png\nbody\n  size: 1, 1\nhand\n  size: 1, 1\n");
     std::string told;
     preloader.asyncPreload("cut.json");
-    skeletons.addSkeletonDataAsync("doll.json", "doll.atlas", nullptr,
-                                   [&](const std::string& file, const std::string& atlas, void*) { told = file + atlas; });
+    skeletons.addSkeletonDataAsync(
+        "doll.json", "doll.atlas", nullptr,
+        [&](const std::string& file, const std::string& atlas, void*) { told = file + atlas; });
     skeletons.addSkeletonDataAsync("doll.json", "unlisted.atlas");
     finish();
     EXPECT_EQ(told, "doll.jsondoll.atlas");
@@ -118,7 +122,8 @@ TEST_F(Preloading, WorkersAndTheGameMayReadAndPurgeTheSameSkeletons) {
         skeletons.addSkeletonDataAsync(name(number), "doll.atlas");
     int round = 0;
     finish([&] {
-        QVSkeletonAnimation::createWithFile(name(++round), "doll.atlas")->setSlotTexture("hand", textures.load("green.png"));
+        QVSkeletonAnimation::createWithFile(name(++round), "doll.atlas")
+            ->setSlotTexture("hand", textures.load("green.png"));
         skeletons.removeUnusedSkeletonData();
         textures.removeUnused();
     });

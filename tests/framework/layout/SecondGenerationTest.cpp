@@ -46,7 +46,8 @@ TEST_F(SecondGeneration, GeneralKeysAreCutToTwoDecimals) {
     EXPECT_EQ(layout->getSubNode("b")->getRotationY(), 30);
 
     const Label& c = *layout->getSubLabel("c");
-    EXPECT_TRUE(c.getRotationY() == 31 && c.getSystemFontSize() == 14 && c.getTextColor().r == 9 && c.getColor() == kWhite);
+    EXPECT_TRUE(c.getRotationY() == 31 && c.getSystemFontSize() == 14 && c.getTextColor().r == 9 &&
+                c.getColor() == kWhite);
     EXPECT_EQ(c.getHorizontalAlignment(), HorizontalAlignment::Right);
     EXPECT_EQ(layout->playAllAnimation(), nullptr);
 }
@@ -72,19 +73,23 @@ TEST_F(SecondGeneration, EveryKindOfNodeIsBuiltOrDropped) {
     EXPECT_EQ(shown(kSpot), hex(kBlue));
     EXPECT_EQ(shown({190, 610}), hex(kBlue));
     EXPECT_TRUE(layout->getSubSkeleton("doll")->isAnimationLoop(0));
-    EXPECT_TRUE(!layout->getSubScrollLayer("list")->isHScrollbox() && layout->getSubScrollLayer("list")->getItemCount() == 1);
+    EXPECT_TRUE(!layout->getSubScrollLayer("list")->isHScrollbox() &&
+                layout->getSubScrollLayer("list")->getItemCount() == 1);
     EXPECT_TRUE(layout->getSubParticle("puff") && layout->getSubTMXTiledMap("map") && !layout->findSubNode("bad"));
 }
 
 TEST_F(SecondGeneration, ALayoutThatNestsItselfEndsInAnEmptyLayer) {
-    writeLayout("inner.json", R"({"ctype": "ProjectNodeObjectData", "Name": "back", "FileData": {"Path": "layout.json"}})");
-    QVLayerJson* layout = load(R"({"ctype": "ProjectNodeObjectData", "Name": "inner", "FileData": {"Path": "inner.json"}})");
+    writeLayout("inner.json",
+                R"({"ctype": "ProjectNodeObjectData", "Name": "back", "FileData": {"Path": "layout.json"}})");
+    QVLayerJson* layout =
+        load(R"({"ctype": "ProjectNodeObjectData", "Name": "inner", "FileData": {"Path": "inner.json"}})");
     EXPECT_EQ(layout->getSubNodeCount(), 1);
     EXPECT_EQ(layout->getSubLayerJson("inner")->getSubLayerJson("back")->getChildrenCount(), 0);
 }
 
 TEST_F(SecondGeneration, TracksTweenHoldEaseAndAnnounce) {
-    QVLayerJson* layout = load(kMover + std::string(R"(, {"ctype": "TextObjectData", "Name": "words", "ActionTag": 5})"), R"(
+    QVLayerJson* layout =
+        load(kMover + std::string(R"(, {"ctype": "TextObjectData", "Name": "words", "ActionTag": 5})"), R"(
         {"ActionTag": 3, "Property": "Position", "Frames": [{"X": 8, "EasingData": {"Type": -1}}, {"FrameIndex": 60, "X": 68}]},
         {"ActionTag": 3, "Property": "Scale", "Frames": [{"X": 1, "EasingData": {"Type": 4}}, {"FrameIndex": 60, "X": 5}]},
         {"ActionTag": 3, "Property": "FileData", "Frames": [{"TextureFile": {"Type": "Normal", "Path": "blue.png"}}]},
@@ -128,7 +133,9 @@ TEST_F(SecondGeneration, RangesLoopAndCanBeCutOutOrMoved) {
     EXPECT_EQ(layout->playAnimationFramesOnly("middle", true)->getTimelines()[0]->getFrames().size(), 1U);
 
     QVSprite* other = sprite();
-    layout->playAnimationRelative(other, "", false, false, [](QVActionTimeline* copy) { copy->setKeyframePosition(1, {1, 2}); });
+    layout->playAnimationRelative(other, "", false, false, [](QVActionTimeline* copy) {
+        copy->setKeyframePosition(1, {1, 2});
+    });
     mover->removeFromParent();
     frames(15);
     EXPECT_TRUE(isAt(other->getPosition(), {1, 2}));

@@ -40,7 +40,8 @@ TEST_F(Skeletons, TheCacheSharesDataUntilNoNodeUsesIt) {
 }
 
 TEST_F(Skeletons, ACloneOfUncachedDataOutlivesItsSource) {
-    QVSkeletonAnimation* half = QVSkeletonAnimation::createWithFile("doll.json", *skeleton::Atlas::load("doll.atlas"), 0.5f);
+    QVSkeletonAnimation* half =
+        QVSkeletonAnimation::createWithFile("doll.json", *skeleton::Atlas::load("doll.atlas"), 0.5f);
     QVSkeletonAnimation* copy = player.add(half->clone(false, false));
     player.frame();
     EXPECT_EQ(copy->getBonePosition("arm"), Vec2(50, 0));

@@ -125,7 +125,10 @@ TEST_F(Touching, DisablingSpoilsTheClickButNotTheDrag) {
 TEST_F(Touching, DragsHeedAxesLimitsAndVetoes) {
     const std::pair<std::function<void(QVSprite&)>, Vec2> cases[] = {
         {[](QVSprite& node) { node.setVerticalMove(false); }, {460, 300}},
-        {[](QVSprite& node) { node.setMoveAbleRect({410, 0, 0, 320}); }, {410, 320}},
+        {[](QVSprite& node) {
+             node.setMoveAbleRect({410, 0, 0, 320});
+         },
+         {410, 320}},
         {[](QVSprite& node) { node.setOnWillMoveTo([](Node*, QVTouchEvent*) { return false; }); }, kSpot},
         {[](QVSprite& node) { node.setOnWillMoveTo([](Node*, QVTouchEvent* e) { return e->position.x = 7, true; }); },
          {7, 340}},
@@ -244,6 +247,7 @@ TEST_F(Touching, ACallbackMayFreeItsNodeOrReplaceItself) {
     using Setter = void (QVBase::*)(QVBase::TouchCallback);
     for (Setter set : {&QVBase::setOnClick, &QVBase::setOnMoving, &QVBase::setOnMoveEnded}) {
         const Weak<QVSprite> node = sprite();
+        node->setTouchPriority(-1); // With a fixed priority the dispatcher knows of no node to hold.
         (node.get()->*set)([this, set, word = std::string(40, 'x')](Node* self, QVTouchEvent* event) {
             (event->owner->*set)({});
             self->removeFromParent();
