@@ -63,7 +63,7 @@ public:
     /// Nodes visited between these two are drawn into the picture.
     void beginRenderVisit();
     void endRenderVisit(bool unused = false);
-    /// Starts a stroke. With false it is gathered apart from the picture, as the stroke modes and a double pen have it.
+    /// Starts a stroke. False shows the stroke's own target even when no stroke mode or double pen needs it.
     void beginContinuousLine(bool direct);
     /// Ends the stroke: with true as the stroke modes say, with false by merging it as it is.
     void endContinuousLine(bool finish);

@@ -1,43 +1,19 @@
+#include "../framework/RecordingHost.h"
+
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/storage/Value.h"
-#include "framework/host/Host.h"
 #include "framework/utils/QVUtils.h"
 #include "rig/Folders.h"
 #include "rig/Machine.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 namespace vellora {
 namespace {
 
 using U = QVUtils;
-
-/// Writes each request down as "<channel><action> <payload>;".
-class RecordingHost : public Host {
-public:
-    RecordingHost() { install(this); }
-    void tell(int action, const std::string& payload) override { note("V", action, payload); }
-    void request(int action, int number, const std::string& payload) override {
-        note("C", action, "#" + std::to_string(number) + " " + payload);
-    }
-    std::string ask(int action, const std::string& payload) override {
-        note("R", action, payload);
-        return answers[action];
-    }
-    std::string take() { return std::exchange(m_record, ""); }
-
-    std::map<int, std::string> answers;
-
-private:
-    void note(const char* channel, int action, const std::string& payload) {
-        m_record += channel + std::to_string(action) + " " + payload + ";";
-    }
-
-    std::string m_record;
-};
 
 class Bridge : public testing::Test {
 protected:

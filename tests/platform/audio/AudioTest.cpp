@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "rig/Folders.h"
 #include "rig/RecordingAudio.h"
+#include "rig/SampleSound.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +16,6 @@ namespace vellora {
 namespace {
 
 using State = Audio::State;
-
-std::string littleEndian(std::size_t number, int bytes) {
-    std::string text;
-    for (; bytes > 0; --bytes, number >>= 8)
-        text += static_cast<char>(number & 0xFF);
-    return text;
-}
-
-/// Mono, 16 bits, 44100 samples a second, all at one level.
-std::string wave(double seconds, int level = 0) {
-    std::string samples;
-    for (int i = 0; i < static_cast<int>(seconds * 44100); ++i)
-        samples += littleEndian(level, 2);
-    const std::string body = "WAVEfmt " + littleEndian(16, 4) + littleEndian(1, 2) + littleEndian(1, 2) +
-                             littleEndian(44100, 4) + littleEndian(88200, 4) + littleEndian(2, 2) +
-                             littleEndian(16, 2) + "data" + littleEndian(samples.size(), 4) + samples;
-    return "RIFF" + littleEndian(body.size(), 4) + body;
-}
 
 /// Silent frames of 1152 samples at 44100 a second and 128 kbit/s.
 std::string mp3(int frames) {
