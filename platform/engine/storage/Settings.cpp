@@ -2,6 +2,8 @@
 
 #include "engine/storage/sqlite/SettingsDatabase.h"
 
+#include <utility>
+
 namespace vellora {
 
 namespace {
@@ -91,13 +93,26 @@ void Settings::remove(const std::string& key) {
 }
 
 bool Settings::flush() {
-    if (m_changedKeys.empty())
+    if (m_changedKeys.empty() || m_transacting)
         return true;
     const bool saved = m_database && m_database->commit(m_changedKeys, m_values);
     if (saved)
         m_changedKeys.clear();
     m_framesUntilRetry = saved ? 0 : kFramesBetweenRetries;
     return saved;
+}
+
+bool Settings::transact(const std::function<void()>& changes) {
+    auto values = m_values;
+    auto changedKeys = m_changedKeys;
+    const bool nested = std::exchange(m_transacting, true);
+    changes();
+    m_transacting = nested;
+    if (flush())
+        return true;
+    m_values = std::move(values);
+    m_changedKeys = std::move(changedKeys);
+    return false;
 }
 
 void Settings::commitPending() {

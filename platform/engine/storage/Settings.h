@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -39,6 +40,8 @@ public:
 
     /// Commits every change so far, durably and all or nothing; on failure logs, keeps them pending and gives false.
     bool flush();
+    /// Commits what `changes` writes as one step, whatever it flushes itself; on failure undoes it and gives false.
+    bool transact(const std::function<void()>& changes);
     /// The end-of-frame commit of changes that nobody flushed; costs nothing when there are none.
     void commitPending();
 
@@ -53,6 +56,7 @@ private:
     std::map<std::string, Stored> m_values;
     std::set<std::string> m_changedKeys;
     int m_framesUntilRetry = 0;
+    bool m_transacting = false;
 };
 
 } // namespace vellora
