@@ -76,12 +76,16 @@ public:
 private:
     enum Part { kEar, kWing, kFeet, kTail, kPartCount };
 
+    /// All skeletons stand in the middle of the bottom edge.
+    static constexpr Vec2 kSkeletonPoint{kSize.width / 2, 0};
+
     static std::string magicPetStem(int number);
     void initProperty();
     void initPetsLight();
     bool initCreature(int number);
     bool isBusy() const;
     void playOwnClip();
+    void playRandomClip();
     void startPlayAnimationUpdate();
     void petAnimaClickCallBack();
     void addHearts(Vec2 offset);
