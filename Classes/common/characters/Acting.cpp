@@ -44,12 +44,4 @@ std::string clothesPicture(const std::string& folder, int item) {
     return QVUtils::fileExists(picture) ? picture : folder + "clothes000.png";
 }
 
-ParticleSystem* addParticles(const std::string& file, Node* parent, Vec2 position, int z,
-                             ParticleSystem::PositionType type) {
-    ParticleSystem* particles = QVUtils::playParticle(file, parent, z, true, false, position);
-    if (particles)
-        particles->setPositionType(type);
-    return particles;
-}
-
 } // namespace vellora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/particles/ParticleSystem.h"
+#include "common/scene/Staging.h"
 
 #include <span>
 #include <string>
@@ -33,9 +33,5 @@ bool isActing(const QVSkeletonAnimation& skeleton);
 void changeSkin(QVSkeletonAnimation& skeleton, const std::string& skin, const std::string& fallback);
 /// The picture of an item in a folder of clothes, or the folder's empty picture when the item has none.
 std::string clothesPicture(const std::string& folder, int item);
-
-/// Adds particles at a point of the parent's space; they go when they have finished. Null when they cannot be loaded.
-ParticleSystem* addParticles(const std::string& file, Node* parent, Vec2 position, int z,
-                             ParticleSystem::PositionType type = ParticleSystem::PositionType::Relative);
 
 } // namespace vellora

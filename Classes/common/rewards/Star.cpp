@@ -1,0 +1,80 @@
+#include "common/rewards/Star.h"
+
+#include "common/scene/Staging.h"
+#include "engine/input/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
+#include "engine/text/Label.h"
+
+namespace vellora {
+
+namespace {
+
+constexpr const char* kTotalKey = "star";
+constexpr Vec2 kNumberOffset{0, -5};
+constexpr Vec2 kHeartsOffset{-50, 0};
+constexpr int kHeartsZ = 1000;
+
+void setTotal(int total) {
+    Settings::instance().setInt(kTotalKey, std::max(total, 0));
+    Settings::instance().flush();
+    Director::instance().notifications().post(Star::kChangedNotification);
+}
+
+} // namespace
+
+int Star::getTotalStar() {
+    return Settings::instance().getInt(kTotalKey);
+}
+
+void Star::addStar(int count) {
+    setTotal(getTotalStar() + count);
+}
+
+void Star::subStar(int count) {
+    setTotal(getTotalStar() - count);
+}
+
+Star* Star::create() {
+    Star* counter = autoNew<Star>();
+    return counter->initFromJsonFile("game/json/star.json") ? counter : nullptr;
+}
+
+bool Star::initFromJsonFile(const std::string& file) {
+    if (!QVLayerJson1x::initFromJsonFile(file))
+        return false;
+    setName("stars");
+    centreAt(this, getPosition());
+
+    Label* placeholder = getSubLabel("num");
+    m_number =
+        Label::createWithBitmapFont("fonts/numbers.fnt", std::to_string(getTotalStar()), HorizontalAlignment::Center);
+    if (!placeholder || !m_number)
+        return false;
+    placeholder->setVisible(false);
+    m_number->setName("total");
+    centreAt(m_number, placeholder->getPosition() + kNumberOffset);
+    addChild(m_number);
+    return true;
+}
+
+void Star::onEnter() {
+    QVLayerJson1x::onEnter();
+    Director::instance().notifications().addObserver(this, kChangedNotification,
+                                                     [this](void*) { starChangedNotification(); });
+}
+
+void Star::onExit() {
+    QVLayerJson1x::onExit();
+    Director::instance().notifications().removeObserver(this, kChangedNotification);
+}
+
+void Star::starChangedNotification() {
+    m_number->setText(std::to_string(getTotalStar()));
+}
+
+void Star::playParticle() {
+    addParticles("particles/heart.plist", this, getContentSize().center() + kHeartsOffset, kHeartsZ);
+}
+
+} // namespace vellora

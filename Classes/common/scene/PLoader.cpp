@@ -1,0 +1,27 @@
+#include "common/scene/PLoader.h"
+
+#include <map>
+
+namespace vellora {
+
+namespace {
+
+// Made on first use, because the records are statics of other files.
+std::map<GameNumber, PLoader>& loaderMap() {
+    static std::map<GameNumber, PLoader> loaders;
+    return loaders;
+}
+
+} // namespace
+
+PLoader::PLoader(GameNumber game, CreateScene createScene, AsyncLoadScene asyncLoadScene)
+    : m_game(game), m_createScene(createScene), m_asyncLoadScene(asyncLoadScene) {
+    loaderMap().try_emplace(game, *this);
+}
+
+const PLoader* PLoader::getLoader(GameNumber game) {
+    const auto found = loaderMap().find(game);
+    return found == loaderMap().end() ? nullptr : &found->second;
+}
+
+} // namespace vellora

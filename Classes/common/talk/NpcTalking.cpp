@@ -1,0 +1,168 @@
+#include "common/talk/NpcTalking.h"
+
+#include "common/Common.h"
+#include "common/characters/ModelBase.h"
+#include "common/scene/PBase.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/NotificationCenter.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "framework/nodes/QVButton.h"
+#include "framework/skeleton/QVSkeletonAnimation.h"
+#include "tables/AnimeTemplate.h"
+
+namespace vellora {
+
+namespace {
+
+/// Of every step that leads to the next line or to the end.
+constexpr int kScriptTag = 8987;
+constexpr int kGestureTrack = 1;
+constexpr int kMouthTrack = 2;
+constexpr float kPauseBetweenLines = 1;
+
+void fadeInFromNothing(Node* node, float seconds) {
+    node->setOpacity(0);
+    node->runAction(fadeIn(seconds));
+}
+
+void actionFadeOut(Node* node, float seconds) {
+    node->stopAllActions();
+    node->runAction(sequence(fadeOut(seconds), hideSelf()));
+}
+
+} // namespace
+
+/// One speaker's half of a row.
+struct NpcTalking::Line {
+    ModelBase* speaker;
+    ModelBase* listener;
+    std::string sound;
+    std::string text;
+    std::string animation;
+    std::string label;
+    float duration;
+};
+
+NpcTalking::Line NpcTalking::lineOf(Turn turn) const {
+    const AnimeTemplate& talk = row();
+    if (talk.princessFirst == (turn == Turn::First))
+        return {m_princess,
+                m_guest,
+                talk.princessSound,
+                talk.princessText,
+                talk.princessAnimation,
+                talk.princessLabel,
+                talk.princessDuration};
+    return {m_guest,         m_princess,        talk.guestSound, talk.guestText, talk.guestAnimation,
+            talk.guestLabel, talk.guestDuration};
+}
+
+void NpcTalking::onEnter() {
+    QVLayer::onEnter();
+    Director::instance().notifications().addObserver(this, PBase::kGoHomeNotification,
+                                                     [this](void*) { stopPlaySoundAndAni(); });
+}
+
+void NpcTalking::onExit() {
+    QVLayer::onExit();
+    Director::instance().notifications().removeObserver(this, PBase::kGoHomeNotification);
+}
+
+void NpcTalking::onEnterTransitionDidFinish() {
+    QVLayer::onEnterTransitionDidFinish();
+    runAction(tagged(kScriptTag, sequence(delay(0.5f), call([this] { fadeInNpcAndFonts(); }), delay(1.3f),
+                                          call([this] { playAniAndSound(Turn::First, 0); }))));
+}
+
+void NpcTalking::fadeInNpcAndFonts() {
+    for (Node* node : std::initializer_list<Node*>{m_princess->getSkeleton(), m_guest->getSkeleton(),
+                                                   m_dialogue->getSubSprite("bg"), m_skipButton}) {
+        if (node)
+            fadeInFromNothing(node, 0.3f);
+    }
+}
+
+void NpcTalking::resetTalk(Turn turn) {
+    const Line line = lineOf(turn);
+    m_currentLabel = m_dialogue->getSubLabel(line.label);
+    m_currentLabel->setText(line.text);
+}
+
+void NpcTalking::playAniAndSound(Turn turn, float wait) {
+    lineOf(turn).listener->getSkeleton()->stopAnimation(kMouthTrack);
+    runAction(tagged(kScriptTag, sequence(delay(wait), call([this, turn] { startLine(turn); }))));
+}
+
+void NpcTalking::startLine(Turn turn) {
+    const Line line = lineOf(turn);
+    fadeInFromNothing(m_currentLabel, 0.5f);
+    line.speaker->playAnimation(line.animation, false, kGestureTrack);
+    line.speaker->playAnimation("aniTalk", true, kMouthTrack);
+    Common::sound.play(line.sound);
+    runAction(tagged(kScriptTag, sequence(delay(line.duration), call([this, turn] { onLineCompleted(turn); }))));
+}
+
+void NpcTalking::onLineCompleted(Turn turn) {
+    if (turn == Turn::Second) {
+        endPlayAniAndSound();
+        return;
+    }
+    playAniAndSound(Turn::Second, kPauseBetweenLines);
+    changeTalk();
+}
+
+void NpcTalking::changeTalk() {
+    m_currentLabel->runAction(sequence(fadeOut(0.3f), call([this] { resetTalk(Turn::Second); })));
+}
+
+void NpcTalking::endPlayAniAndSound() {
+    setEnabled(false, true);
+    runAction(tagged(kScriptTag, sequence(delay(0.5f), call([this] { onEndPlayNpcAni(); }))));
+}
+
+void NpcTalking::onClickSkipButton() {
+    if (m_ended)
+        return;
+    Common::sound.play("Common:button");
+    stopPlaySoundAndAni();
+    onEndPlayNpcAni();
+}
+
+void NpcTalking::stopPlaySoundAndAni() {
+    stopAllActionsByTag(kScriptTag);
+    setEnabled(false, true);
+    Common::sound.stop(row().guestSound);
+    Common::sound.stop(row().princessSound);
+}
+
+void NpcTalking::onEndPlayNpcAni() {
+    if (std::exchange(m_ended, true))
+        return;
+    if (QVBase* scene = convertToQVBase(getParent()))
+        scene->setEnabled(true, true);
+    for (ModelBase* speaker : {m_princess, m_guest}) {
+        speaker->getSkeleton()->stopAllAnimation();
+        speaker->getSkeleton()->unscheduleUpdate();
+    }
+    for (Node* node :
+         std::initializer_list<Node*>{m_princess->getSkeleton(), m_guest->getSkeleton(), m_backdrop->getSprite(),
+                                      m_dialogue->getSubSprite("bg"), m_currentLabel, m_skipButton}) {
+        if (node)
+            actionFadeOut(node, 0.5f);
+    }
+    std::exchange(m_backdrop, nullptr)->runAction(sequence(delay(1.2f), removeSelf()));
+    runAction(sequence(delay(1), call([this] {
+                           stopPlaySoundAndAni();
+                           doEventNpcTalkEndCallBack();
+                       }),
+                       delay(0.5f), removeSelf()));
+}
+
+void NpcTalking::doEventNpcTalkEndCallBack() {
+    if (m_onEnd)
+        m_onEnd();
+}
+
+} // namespace vellora
