@@ -26,9 +26,7 @@ public:
 
 private:
     bool initPage(AtlasType type);
-    void initProperty();
     void initEvent();
-    void showInPlaceOfPhoto(Node* node);
     bool initSaveNodeRender(Node& node, int width, int height);
     void setRenderScale();
     bool initSkeleton(int index);
@@ -45,6 +43,7 @@ private:
 
     AtlasType m_atlasType = AtlasType::None;
     const AtlasTemplate* m_album = nullptr;
+    Node* m_photo = nullptr; ///< Marks the creation's place.
     RenderTarget* m_renderTarget = nullptr;
     QVSkeletonAnimation* m_diyPrincess = nullptr;
     CloseEndCallBack m_closeEndCallBack;
