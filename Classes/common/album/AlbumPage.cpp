@@ -1,19 +1,13 @@
 #include "common/album/AlbumPage.h"
 
 #include "common/Common.h"
-#include "engine/scene/Director.h"
+#include "common/scene/Staging.h"
 #include "framework/widgets/ZBModalDialog.h"
 
 namespace vellora {
 
-void anchorAtCentre(Node& node) {
-    node.setAnchorPoint({0.5f, 0.5f});
-    node.setAnchorIgnoredForPosition(false);
-}
-
 void centreInWindow(Node& page) {
-    anchorAtCentre(page);
-    page.setPosition(Director::instance().winSize().toVec2() / 2.0f);
+    centreAt(&page, windowCentre());
     page.setScale(TO_SCALE_HEIGHT);
 }
 

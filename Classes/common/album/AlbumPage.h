@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "engine/core/Color.h"
 
 // What the photo saver and the album's pages do alike.
 
@@ -12,9 +12,9 @@ class Node;
 constexpr const char* kDressFormClip = "aniDiy";
 constexpr float kPagePonySeconds = 3;
 constexpr float kPagePetScale = 0.4f;
+/// Of what cannot be tapped just now.
+constexpr Color kAlbumGrey{128, 128, 128};
 
-/// Makes the node's position that of its middle.
-void anchorAtCentre(Node& node);
 /// Puts a page in the middle of the window, as high as it.
 void centreInWindow(Node& page);
 /// Adds a node where the placeholder is, and hides that.

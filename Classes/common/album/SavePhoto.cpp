@@ -9,6 +9,7 @@
 #include "common/characters/PrincessModel.h"
 #include "common/saves/AlbumPictures.h"
 #include "common/saves/GameManager.h"
+#include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/RenderTarget.h"
 #include "framework/canvas/QVGraphics.h"
@@ -56,8 +57,7 @@ RenderTarget* capture(Node& node, int width, int height, Vec2 point) {
         return nullptr;
     const Vec2 anchor = node.getAnchorPoint();
     const Vec2 position = node.getPosition();
-    anchorAtCentre(node);
-    node.setPosition(point);
+    centreAt(&node, point);
     target->beginWithClear();
     target->paint(node);
     target->end();

@@ -33,6 +33,14 @@ std::string albumPicture(const std::string& stem, int number) {
     return QVUtils::createFileName("game/03_minigame/P012/ui/" + stem, number, 2);
 }
 
+/// Whether a saved path, which may be damaged, stays within the content or the writable folder.
+bool isOwnFile(std::string_view path) {
+    const std::string writable = QVUtils::getWritableFolderPath();
+    if (path.starts_with(writable))
+        path.remove_prefix(writable.size());
+    return !path.starts_with('/') && path.find("..") == std::string_view::npos;
+}
+
 int wornDesign(PrincessMakeupKind kind) {
     const int item = PrincessOutfit::getSavedMakeupItem(kind);
     return item >= PrincessOutfit::kFirstDesign ? item - PrincessOutfit::kFirstDesign : -1;
@@ -157,8 +165,10 @@ void GameManager::changeDIYDressToShow(QVSkeletonAnimation* skeleton, int ringIn
 void GameManager::showDesign(QVSkeletonAnimation& skeleton, const std::string& keySuffix) const {
     for (int number = 1; number <= kReadyMadeDressSlots; ++number)
         skeleton.clearSlotTexture(QVUtils::stringAddInt("dress", number, 2));
-    for (const std::string& slot : getAllSlotName())
-        skeleton.setSlotTexture(slot, Settings::instance().getString(slot + keySuffix));
+    for (const std::string& slot : getAllSlotName()) {
+        const std::string picture = Settings::instance().getString(slot + keySuffix);
+        skeleton.setSlotTexture(slot, isOwnFile(picture) ? picture : "");
+    }
 }
 
 std::string GameManager::getAtlasSavePath(const std::string&) const {
@@ -177,7 +187,7 @@ std::string GameManager::slotKey(AtlasType type, int slot) const {
 std::string GameManager::getDiyFilePath(AtlasType type, int slot) const {
     const std::string file = Settings::instance().getString(slotKey(type, slot));
     const std::string path = getAtlasSavePath() + file;
-    return !file.empty() && QVUtils::fileExists(path) ? path : "";
+    return !file.empty() && isOwnFile(path) && QVUtils::fileExists(path) ? path : "";
 }
 
 AtlasType GameManager::getDiyFileType(AtlasType type, int slot) const {

@@ -154,7 +154,7 @@ bool AtlasDialog::initClickEvent() {
 void AtlasDialog::Arrow::setOn(bool on) const {
     button->setEnabled(on, true);
     button->setClickAble(on);
-    button->setColor(on ? color : kGray);
+    button->setColor(on ? color : kAlbumGrey);
 }
 
 void AtlasDialog::reseatPageItem() {

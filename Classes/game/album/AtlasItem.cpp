@@ -1,9 +1,10 @@
 #include "game/album/AtlasItem.h"
 
 #include "common/Common.h"
-#include "common/characters/Acting.h"
+#include "common/album/AlbumPage.h"
 #include "common/characters/HorseModel.h"
 #include "common/saves/GameManager.h"
+#include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -70,12 +71,12 @@ bool AtlasItem::initColors(AtlasType type) {
         return false;
     m_savedColor = getColor();
     if (!hasContent()) {
-        setColor(kGray);
+        setColor(kAlbumGrey);
     } else if (Settings::instance().getBool(openedKey())) {
         setNodeClickEvent();
     } else {
         m_atlasColor = State::Waiting;
-        setColor(kGray);
+        setColor(kAlbumGrey);
         scheduleUpdate();
     }
     return true;
@@ -130,7 +131,7 @@ void AtlasItem::update(float seconds) {
     const Color color = getColor();
     if (!m_colorChangeBegun || color == m_savedColor)
         return;
-    if (color == kGray) {
+    if (color == kAlbumGrey) {
         Common::sound.play("P012:0002");
         playParticles("particles/grey.plist");
     }

@@ -6,6 +6,7 @@
 #include "common/characters/Pet.h"
 #include "common/characters/PrincessModel.h"
 #include "common/saves/GameManager.h"
+#include "common/scene/Staging.h"
 #include "framework/layout/QVLayerJson1x.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
@@ -67,9 +68,8 @@ bool AtlasScrollItem::initJson() {
     if (!m_itemJson)
         return false;
     setContentSize(kEntrySize);
-    anchorAtCentre(*this);
-    anchorAtCentre(*m_itemJson);
-    m_itemJson->setPosition(kEntrySize.toVec2() / 2.0f);
+    centreAt(this, {0, 0});
+    centreAt(m_itemJson, kEntrySize.toVec2() / 2.0f);
     addChild(m_itemJson, kLayoutZ);
     for (const std::string name : {"item", "pop", "close", "next", "back"})
         if (Node* node = m_itemJson->getSubNode(name))

@@ -1,5 +1,6 @@
 #include "play/GamePlayer.h"
 
+#include "common/album/SavePhoto.h"
 #include "common/rewards/Star.h"
 #include "common/saves/GameManager.h"
 #include "common/scene/Loading.h"
@@ -142,7 +143,7 @@ void GamePlayer::goHome(Place place) {
 
 void GamePlayer::collectRewards(bool keepCreation, const std::string& snapName, Place place) {
     waitForGame(GameNumber::Home, place);
-    waitUntil([&] { return isHomeMapReady() || find("photo"); }, 30, place);
+    waitUntil([&] { return isHomeMapReady() || find<SavePhoto>(); }, 30, place);
     if (!isHomeMapReady()) {
         wait(1);
         if (!snapName.empty())
@@ -151,7 +152,7 @@ void GamePlayer::collectRewards(bool keepCreation, const std::string& snapName, 
         if (const Node* answer = find(keepCreation ? "yes" : "no"))
             tapWhenReady(answer, place);
     }
-    waitUntil([&] { return isHomeMapReady() && !find("photo"); }, 30, place);
+    waitUntil([&] { return isHomeMapReady() && !find<SavePhoto>(); }, 30, place);
 }
 
 void GamePlayer::confirmPurchase(Place place) {
