@@ -22,6 +22,11 @@ protected:
     /// Makes the icon as a child.
     virtual void loadIconSprite() = 0;
 
+    /// For `loadBackgroundSprite`: both pictures, from the button's corner; the button takes the scaled size.
+    void addBackgrounds(const std::string& normalFile, const std::string& selectedFile, float scale = 1);
+    /// For `loadIconSprite`: the icon, unscaled, in the button's middle; blank when the file cannot be loaded.
+    void addIcon(const std::string& file, int z = 30);
+
     bool initButton(int index);
     void bounceIcon();
 

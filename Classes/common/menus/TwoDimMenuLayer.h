@@ -51,6 +51,10 @@ protected:
     virtual void unselectOtherItems(int item);
     /// Shifts every item of a list; anything but `kDown` and `kLeft` is up.
     virtual void moveScrollItems(QVScrollLayer* list, float distance, int direction);
+    /// Lines the buttons up in `list`, `space` apart, and has it fill the layout's layer of that name. Without
+    /// `onClick` the buttons look after their own clicks.
+    QVScrollLayer* addList(QVScrollLayer* list, const std::string& layer, const std::vector<QVLayer*>& buttons,
+                           float space, TouchCallback onClick = {});
     /// Removes and forgets the item list, if there is one.
     void removeItemScroll();
 
