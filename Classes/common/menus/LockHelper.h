@@ -52,6 +52,8 @@ public:
     /// The same where an item's lock number is its user tag plus 1.
     static void initLockOnScrollLayerWithUserTag(LockCategory category, QVScrollLayer* list, int from = kAll,
                                                  int to = kAll, float scale = 1);
+    /// The same for the rows of the bedroom's dress-up menu, with which it is defined.
+    static void initLockOnMakeupScrollLayer(LockCategory category, QVScrollLayer* list);
     /// Marks a sprite whose tag is its lock number.
     static void initLockOnSprite(LockCategory category, QVSprite* sprite, float scale = 1);
     /// Marks one node, once.
