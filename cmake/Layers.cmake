@@ -30,4 +30,8 @@ function(vellora_room name)
     if(name MATCHES "^(crown|dress)$" AND "kit" IN_LIST VELLORA_ROOMS)
         target_link_libraries(room_${name} PUBLIC room_kit)
     endif()
+    # The home map's menu leads back to the title screen.
+    if(name STREQUAL "home")
+        target_link_libraries(room_home PUBLIC room_opening)
+    endif()
 endfunction()

@@ -13,6 +13,11 @@ class ToolBar;
 /// layouts load in the background meanwhile.
 class Welcome : public QVLayer {
 public:
+    /// The length of the fades through white that lead here and away.
+    static constexpr float kFadeSeconds = 1.2f;
+    /// The scene data with which this screen opens the home map.
+    static constexpr intptr_t kFromTitle = 1;
+
     static Scene* scene();
 
     bool init() override;
@@ -27,6 +32,7 @@ private:
     void onToolBarDialogOpend();
     void onToolBarDialogClose();
 
+    void spinAway(Node& playButton);
     void openDoors();
     void onDoorStartOpened();
     void playDoorOpeningTimelines();
