@@ -76,6 +76,11 @@ class Sheet:
                 body = f"<g{attributes_text(attributes)}>{body}</g>"
         return writer.finish(body)
 
+    def draw(self, elements):
+        """SVG worked out in a recipe, which may use this sheet's drawings, gradients and patterns."""
+        writer = _Writer()
+        return writer.finish(writer.write(self, ElementTree.fromstring(f"<g>{elements}</g>")))
+
     def _element(self, name):
         if name not in self.elements:
             raise BakeError(f'{self.path}: no drawing "{name}"')
