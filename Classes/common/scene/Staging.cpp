@@ -28,6 +28,10 @@ ParticleSystem* addParticles(const std::string& file, Node* parent, Vec2 positio
     return particles;
 }
 
+ParticleSystem* addParticlesBeside(const std::string& file, const Node& node, Vec2 offset, int zOffset) {
+    return addParticles(file, node.getParent(), node.getPosition() + offset, node.getLocalZOrder() + zOffset);
+}
+
 TimedAction* bounceAbout(float scale, float step, float settle) {
     return sequence(scaleTo(step, 1.2f * scale), scaleTo(step, 0.8f * scale), scaleTo(step, 1.1f * scale),
                     scaleTo(step, 0.9f * scale), scaleTo(settle, scale));

@@ -17,6 +17,8 @@ void centreAt(Node* node, Vec2 position);
 /// Adds particles at a point of the parent's space, where they stay when finished; null when the file is missing.
 ParticleSystem* addParticles(const std::string& file, Node* parent, Vec2 position, int z,
                              ParticleSystem::PositionType type = ParticleSystem::PositionType::Relative);
+/// The same in the node's parent, at an offset from the node and `zOffset` above it.
+ParticleSystem* addParticlesBeside(const std::string& file, const Node& node, Vec2 offset = {0, 0}, int zOffset = 1);
 /// Swells and shrinks twice about `scale`, `step` seconds each way, and then settles on it.
 TimedAction* bounceAbout(float scale, float step, float settle);
 /// Makes a layer swallow every touch in the window while it is enabled, wherever it stands.

@@ -18,8 +18,7 @@ bool Carriage::init() {
         return false;
     setName("coach");
     setContentSize(kDesignSize);
-    setAnchorIgnoredForPosition(false);
-    setAnchorPoint(kAnchorMiddle);
+    centreAt(this, {0, 0});
 
     m_carriageLayout = addCentredLayout(*this, "game/json/mache.json");
     if (!m_carriageLayout)

@@ -5,6 +5,7 @@
 #include "common/saves/GameManager.h"
 #include "common/scene/Loading.h"
 #include "common/scene/PLoader.h"
+#include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/ZBPopupMenu.h"
@@ -117,10 +118,8 @@ void P013::initModel() {
 
 void P013::initBubble() {
     m_bubbleLayout = QVLayerJson1x::create("game/json/bubble.json");
-    m_bubbleLayout->setAnchorIgnoredForPosition(false);
-    m_bubbleLayout->setAnchorPoint(kAnchorMiddle);
     m_bubbleLayout->setScale(0.75f);
-    m_bubbleLayout->setPosition(m_princess->getContentSize().center() + kBubbleOffset);
+    centreAt(m_bubbleLayout, m_princess->getContentSize().center() + kBubbleOffset);
     m_bubbleLayout->runActionFadeOut(0.01f);
     m_princess->addChild(m_bubbleLayout, kBubbleZ);
 

@@ -1,3 +1,4 @@
+#include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/skeleton/QVSkeletonAnimation.h"
@@ -45,7 +46,7 @@ void P013::playLightAni() {
 void P013::initFurnItem() {
     m_sceneLayout->playAllAnimation();
 
-    if (auto* smoke = playParticleBeside("particles/003smoke.plist", *m_sceneLayout->getSubNode("potionbg"), {0, 40}))
+    if (auto* smoke = addParticlesBeside("particles/003smoke.plist", *m_sceneLayout->getSubNode("potionbg"), {0, 40}))
         smoke->setScale(0.35f);
 
     QVLayer* crown = m_sceneLayout->getSubLayer("tiarala");

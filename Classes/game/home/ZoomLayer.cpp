@@ -1,6 +1,7 @@
 #include "game/home/ZoomLayer.h"
 
 #include "common/Common.h"
+#include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "framework/utils/QVUtils.h"
@@ -48,9 +49,7 @@ bool ZoomLayer::initFromJsonFile(const std::string& file) {
     setTouchSwallowsTouches(false);
     noClickMoveEffect();
 
-    setAnchorIgnoredForPosition(false);
-    setAnchorPoint(kAnchorMiddle);
-    setPosition(m_winSize.center());
+    centreAt(this, m_winSize.center());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/scene/Staging.h"
 #include "engine/scene/Scene.h"
 #include "framework/layout/QVLayerJson1x.h"
 
@@ -14,15 +15,13 @@ Scene* sceneOf() {
     return scene;
 }
 
-/// Adds a layout to the middle of a window-sized layer; null when the file cannot be read.
+/// Adds a layout to the middle of a layer; null when the file cannot be read.
 inline QVLayerJson1x* addCentredLayout(Layer& screen, const std::string& file) {
     constexpr int kLayoutZ = 10;
     QVLayerJson1x* layout = QVLayerJson1x::create(file);
     if (!layout)
         return nullptr;
-    layout->setAnchorIgnoredForPosition(false);
-    layout->setAnchorPoint(kAnchorMiddle);
-    layout->setPosition(screen.getContentSize().center());
+    centreAt(layout, screen.getContentSize().center());
     screen.addChild(layout, kLayoutZ);
     return layout;
 }

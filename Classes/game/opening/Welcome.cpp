@@ -3,13 +3,10 @@
 #include "common/Common.h"
 #include "common/characters/PrincessModel.h"
 #include "common/menus/ToolBar.h"
-#include "common/scene/PBase.h"
 #include "common/scene/PLoader.h"
+#include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/nodes/SpriteFrame.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
 #include "framework/host/BuildValues.h"
 #include "framework/host/HostAction.h"
 #include "framework/layout/QVLayerJsonPreload.h"
@@ -98,7 +95,7 @@ void Welcome::initEvent() {
     m_homepageLayout->getSubSkeleton("cat")->playAnimation("aniIdle", true);
     QVSkeletonAnimation* logo = m_homepageLayout->getSubSkeleton("logo");
     logo->playAnimation("animation", true);
-    PBase::playParticleBeside("particles/title.plist", *logo);
+    addParticlesBeside("particles/title.plist", *logo);
 }
 
 void Welcome::onEnterTransitionDidFinish() {
@@ -144,7 +141,7 @@ void Welcome::onClickPlayButton(Node* node, QVTouchEvent*) {
 
 void Welcome::spinAway(Node& playButton) {
     playButton.runAction(sequence(spawn(scaleTo(1, 0), fadeOut(1), repeat(rotateBy(0.05f, -30), 20)), hideSelf()));
-    PBase::playParticleBeside("particles/play.plist", playButton, {0, 0}, -1);
+    addParticlesBeside("particles/play.plist", playButton, {0, 0}, -1);
 }
 
 void Welcome::openDoors() {
@@ -158,7 +155,7 @@ void Welcome::openDoors() {
 }
 
 void Welcome::onDoorStartOpened() {
-    PBase::playParticleBeside("particles/door.plist", *m_homepageLayout->getSubSprite("doorL"), kDoorGap);
+    addParticlesBeside("particles/door.plist", *m_homepageLayout->getSubSprite("doorL"), kDoorGap);
     runAction(sequence(delay(0.5f), call([this] { playDoorOpeningTimelines(); })));
 }
 
@@ -181,10 +178,7 @@ void Welcome::onDoorOpenedStep() {
 }
 
 void Welcome::preloadHubLayouts() {
-    QVSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
-    SpriteFrameCache::instance().removeUnused();
-    Director::instance().textures().removeUnused();
-
+    purgeUnusedContent();
     const auto onLoaded = [screen = Weak<Welcome>(this)](const std::string&, void*) {
         if (screen)
             screen->onHubLayoutPreloaded();
