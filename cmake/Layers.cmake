@@ -23,9 +23,9 @@ function(vellora_layer name folder)
     target_link_libraries(${name} ${ARGN})
 endfunction()
 
-# Rooms register themselves from file-static objects, which a static library would drop.
+# Rooms register themselves from file-static objects, which a linker drops from an archive: users link the objects.
 function(vellora_room name)
-    vellora_library(room_${name} OBJECT Classes/game/${name} game/${name})
+    vellora_library(room_${name} STATIC Classes/game/${name} game/${name})
     target_link_libraries(room_${name} PUBLIC common INTERFACE $<TARGET_OBJECTS:room_${name}>)
     if(name MATCHES "^(crown|dress)$" AND "kit" IN_LIST VELLORA_ROOMS)
         target_link_libraries(room_${name} PUBLIC room_kit)

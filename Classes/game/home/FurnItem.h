@@ -13,9 +13,9 @@ class Action;
 class FurnItem : public QVSprite {
 public:
     /// The nodes of the home map that are decorations.
-    static constexpr std::array<std::string_view, 14> kNames{
-        "eattable01", "eatchar", "chahu",  "petbg05", "petbg06", "tiara",    "food",
-        "paper",      "yifu",    "rabbit", "pets",    "n03",     "potionbg", "horse01"};
+    static constexpr std::array<std::string_view, 14> kNames{"eattable01", "eatchar", "chahu",    "petbg05", "petbg06",
+                                                             "tiara",      "food",    "paper",    "yifu",    "rabbit",
+                                                             "pets",       "n03",     "potionbg", "horse01"};
 
     static FurnItem* create() { return make<FurnItem>(); }
     /// Two little hops and a pause, for ever.
