@@ -4,6 +4,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers -Wno-range-loop-construct)
+# A class whose init takes arguments hides the one without on purpose.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual>)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 if(VELLORA_SANITIZERS)
