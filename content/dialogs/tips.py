@@ -40,7 +40,7 @@ tip("game/json/nostars.json", f"{PICTURES}/nostars",
                                      "星星还不够哦。\n完成游戏就能赢星星！"), hidden=True),
     Sprite("cancel", "button/no.png", at=(MIDDLE[0], ANSWERS_Y)))
 
-# The game centres this page 100 above an item that may stand at the window's edge, so it is small.
+# The game moves this page next to the item, so it is small, and its picture's box takes in the answers.
 offer = (dialog_panel((-200, -142, 400, 250), "lilac", crest=False) + smiling_star().scale(0.88).move(-92, -62)
          + sheet["arrow"].move(0, -60) + sheet["gift"].scale(0.38).move(92, -64)
          + sentence("Use your stars?", "用星星换它吗？", 30).move(0, 10))

@@ -58,6 +58,7 @@ TEST_F(Menu, TheHiddenPartOfAnItemIsDeadAndARebuiltListStaysWhereItWas) {
 TEST_F(Menu, APurchaseIsPaidOnceAndCarriesOutTheClick) {
     Star::addStar(2 * PracticeRoom::kPrice);
     tapAndWait("item2");
+    EXPECT_GE(player.boxOf(*player.find("yes")).minY(), 0) << "the item stands at the window's edge";
     player.tap("yes");
     EXPECT_EQ(items(), "..x$..");
     room->setEnabled(true);

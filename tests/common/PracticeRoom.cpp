@@ -5,6 +5,7 @@
 #include "common/rewards/ProgressBar.h"
 #include "engine/scene/Director.h"
 #include "framework/nodes/QVSprite.h"
+#include "framework/utils/QVUtils.h"
 #include "framework/widgets/QVScrollLayer.h"
 #include "rig/RecordingAudio.h"
 
@@ -17,26 +18,19 @@ constexpr const char* kGiftFile = "game/02_main/ui/gift.png";
 
 template <class Button>
 class Framed : public Button {
-    QVSprite* addSprite(const std::string& file) {
-        QVSprite* sprite = QVSprite::create(file);
-        sprite->setPosition(kCell / 2, kCell / 2);
-        this->addChild(sprite);
-        return sprite;
-    }
     void loadBackgroundSprite() override {
-        this->setContentSize({kCell, kCell});
-        this->m_normalBackground = addSprite("game/03_minigame/01_common/ui/frame007.png");
-        this->m_selectedBackground = addSprite("game/03_minigame/01_common/ui/frame007_l.png");
-        this->m_selectedBackground->setVisible(false);
+        this->addBackgrounds("game/03_minigame/01_common/ui/frame007.png", "game/03_minigame/01_common/ui/frame007_l.png");
     }
     void loadIconSprite() override {
-        this->m_icon = addSprite(kGiftFile);
+        this->addIcon(kGiftFile);
         this->m_icon->setScale(0.35f);
     }
 };
 
 QVScrollItem* entry(TwoDimMenuButton* button, const std::string& kind) {
     button->setName(kind + std::to_string(button->getIndex()));
+    button->setAnchorIgnoredForPosition(false);
+    button->setAnchorPoint({0, 0});
     return QVScrollItem::create(button, kCell, kCell);
 }
 
@@ -53,7 +47,7 @@ public:
     }
 
 private:
-    QVScrollLayer* addList(QVScrollLayer* list, QVScrollItems items, const Rect& window, TouchCallback onClick) {
+    QVScrollLayer* showList(QVScrollLayer* list, QVScrollItems items, const Rect& window, TouchCallback onClick) {
         list->initWithItems(std::move(items), window);
         list->setOnItemClick(std::move(onClick));
         addChild(list);
@@ -63,7 +57,7 @@ private:
         QVScrollItems items;
         for (int index = 0; index < 2; ++index)
             items.emplace_back(entry(make<Framed<TwoDimMenuCategory>>(index), "category"));
-        m_categoryScroll = addList(QVVScrollLayer::create(), items, {10, 200, kCell, 2 * kCell},
+        m_categoryScroll = showList(QVVScrollLayer::create(), items, {10, 200, kCell, 2 * kCell},
                                    [this](Node* node, QVTouchEvent* event) { onCategoryClick(node, event); });
     }
     void initItemScroll(int category) override {
@@ -73,7 +67,7 @@ private:
         QVScrollItems items;
         for (int index = 0; index < 6; ++index)
             items.emplace_back(entry(make<Framed<TwoDimMenuItem>>(category, index, false, m_multipleSelection), "item"));
-        m_itemScroll = addList(QVHScrollLayer::create(), items, {150, 10, 4.25f * kCell, kCell},
+        m_itemScroll = showList(QVHScrollLayer::create(), items, {150, 10, 4.25f * kCell, kCell},
                                [this](Node* node, QVTouchEvent* event) { onItemClick(node, event); });
         if (category == 0)
             LockHelper::initLockOnScrollLayer(LockCategory::Bed, m_itemScroll);
@@ -88,6 +82,7 @@ private:
 };
 
 PracticeRoom* PracticeRoom::open(Player& player, Setup setup) {
+    QVUtils::start();
     Common::loadCommonEffect();
     Director::instance().replaceScene(createScene(&setup));
     player.wait(0.1f);

@@ -20,6 +20,7 @@ TEST_P(StarDialog, AwardsItsStarsInTurnAndLeavesThreeSecondsLater) {
     PracticeRoom* room = PracticeRoom::open(player, {});
     room->getProgressBar()->setProgressStarNum(stars);
     room->showNextButton();
+    player.wait(1);
     player.tap("next");
     const ShowStar* dialog = player.waitFor<ShowStar>();
     EXPECT_EQ(GameManager::sharedGameManager()->getCommands().size(), 1U);

@@ -1,6 +1,7 @@
 #include "PracticeRoom.h"
 #include "common/rewards/ProgressBar.h"
 #include "common/scene/Loading.h"
+#include "framework/host/BuildValues.h"
 #include "framework/host/HostAction.h"
 #include "framework/nodes/QVButton.h"
 #include "rig/Folders.h"
@@ -52,9 +53,9 @@ TEST(SceneFrame, ASnapshotCanBeMailedAndShared) {
     player.tap("photo");
     player.wait(1.5f);
     player.tap("email");
-    EXPECT_TRUE(player.hostWasTold("details?id=org.example.vellora|" + scratchFolder()));
+    EXPECT_TRUE(player.hostWasTold(BuildValues::kStoreLink + std::string("|") + scratchFolder()));
     player.tap("facebook");
-    EXPECT_TRUE(player.hostWasTold("V8 " + scratchFolder()));
+    EXPECT_TRUE(player.hostWasTold(std::string("V8 ") + BuildValues::kSharingAppId + "|" + scratchFolder()));
 }
 
 TEST(SceneFrame, TheBackKeyLeavesOnce) {

@@ -6,6 +6,8 @@
 #include "framework/nodes/QVButton.h"
 #include "framework/utils/QVUtils.h"
 
+#include <algorithm>
+
 namespace vellora {
 
 namespace {
@@ -72,7 +74,12 @@ void LockHelper::showUseStarDialog(Node* node, QVTouchEvent* event, LockCategory
 void LockHelper::updateMenuPositionInUseStarDialog(Node* node, TipDialog* dialog) {
     const Vec2 fromCentre = QVBase::convertToQVBase(node)->getPositionWorld() - windowCentre();
     const Vec2 inwards{fromCentre.x < 0 ? 1 : -1, fromCentre.y < 0 ? 1 : -1};
-    const Vec2 shift = kLayoutCentre + fromCentre + inwards * kPanelOffset - dialog->getSubSprite("bg")->getPosition();
+    const Node* panel = dialog->getSubSprite("bg");
+    // Beside an item at the window's edge, the answers would be out of reach.
+    const Vec2 leeway = windowCentre() - panel->getBoundingBox().size().center();
+    const Vec2 wanted = fromCentre + inwards * kPanelOffset;
+    const Vec2 place{std::clamp(wanted.x, -leeway.x, leeway.x), std::clamp(wanted.y, -leeway.y, leeway.y)};
+    const Vec2 shift = kLayoutCentre + place - panel->getPosition();
     for (const char* name : {"bg", "no", "yes"}) {
         Node* part = dialog->getSubNode(name);
         part->setPosition(part->getPosition() + shift);
