@@ -17,7 +17,7 @@ TEST(GameManager, TheDressRingWrapsRoundButSparesTheWornDesign) {
     GameManager* manager = GameManager::sharedGameManager();
     const struct {
         int cursor, worn, index, nextCursor, count;
-    } saves[] = {{0, 10, 0, 1, 1},     {14, 3, 14, 15, 15}, {15, 3, 0, 16, 15},   {15, 10, 1, 17, 15},
+    } saves[] = {{0, 10, 0, 1, 1},    {14, 3, 14, 15, 15}, {15, 3, 0, 16, 15},     {15, 10, 1, 17, 15},
                  {29, 24, 0, 31, 15}, {-7, 3, 0, 1, 1},    {INT_MAX, 3, 7, 23, 15}};
     for (const auto& save : saves) {
         const std::string belt = formatText("belt-%d-%d.png", save.cursor, save.worn);

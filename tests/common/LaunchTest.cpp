@@ -43,8 +43,9 @@ TEST_P(Returning, OnlyALongAbsenceBringsAnInterstitialAndThePromptWhereTheStoreA
 }
 
 INSTANTIATE_TEST_SUITE_P(, Returning,
-                         testing::Values(Absence{"GOOGLE_PLAY", 89.99f, false, false}, Absence{"GOOGLE_PLAY", 90, true, true},
-                                         Absence{"YunOS", 90, false, true}, Absence{"Huawei_InTouch", 90, true, false}));
+                         testing::Values(Absence{"GOOGLE_PLAY", 89.99f, false, false},
+                                         Absence{"GOOGLE_PLAY", 90, true, true}, Absence{"YunOS", 90, false, true},
+                                         Absence{"Huawei_InTouch", 90, true, false}));
 
 TEST(Launch, ChineseContentIsSearchedFirst) {
     PracticePlayer player({.width = 1024, .locale = "zh_CN"});
@@ -102,7 +103,8 @@ TEST(Loading, WaitsForEveryPreloadAndThenCreatesTheSceneOnce) {
     player.wait(3);
     post(QVLayerJsonPreload::kCompleteEvent);
     EXPECT_EQ(s_created, 0);
-    for (const char* event : {QVLayerJsonPreload::kCompleteEvent, QVLayerJsonPreload::kStartEvent, QVLayerJsonPreload::kCompleteEvent})
+    for (const char* event :
+         {QVLayerJsonPreload::kCompleteEvent, QVLayerJsonPreload::kStartEvent, QVLayerJsonPreload::kCompleteEvent})
         post(event);
     EXPECT_EQ(s_created, 1);
     player.frame();

@@ -21,7 +21,9 @@ protected:
         std::string look;
         for (const QVScrollItem* entry : room->menu->getItemScroll()->getItems()) {
             const auto* item = static_cast<TwoDimMenuItem*>(entry->getContentNode());
-            look += item->getSelectStatus() ? 'x' : Player::isShown(item->getChildByTag(LockHelper::kStarTag)) ? '$' : '.';
+            look += item->getSelectStatus()                                      ? 'x'
+                    : Player::isShown(item->getChildByTag(LockHelper::kStarTag)) ? '$'
+                                                                                 : '.';
         }
         return look;
     }

@@ -19,7 +19,8 @@ constexpr const char* kGiftFile = "game/02_main/ui/gift.png";
 template <class Button>
 class Framed : public Button {
     void loadBackgroundSprite() override {
-        this->addBackgrounds("game/03_minigame/01_common/ui/frame007.png", "game/03_minigame/01_common/ui/frame007_l.png");
+        this->addBackgrounds("game/03_minigame/01_common/ui/frame007.png",
+                             "game/03_minigame/01_common/ui/frame007_l.png");
     }
     void loadIconSprite() override {
         this->addIcon(kGiftFile);
@@ -42,7 +43,9 @@ public:
     bool init(PracticeRoom* room) {
         m_room = room;
         m_onOwnerClick = [room](Node* item, QVTouchEvent*) { room->onChoice(item->getTag()); };
-        m_onOwnerCancel = [room](Node* item, QVTouchEvent*) { room->diary += formatText("cancelled %d;", item->getTag()); };
+        m_onOwnerCancel = [room](Node* item, QVTouchEvent*) {
+            room->diary += formatText("cancelled %d;", item->getTag());
+        };
         return init(room, "", 0);
     }
 
@@ -58,7 +61,7 @@ private:
         for (int index = 0; index < 2; ++index)
             items.emplace_back(entry(make<Framed<TwoDimMenuCategory>>(index), "category"));
         m_categoryScroll = showList(QVVScrollLayer::create(), items, {10, 200, kCell, 2 * kCell},
-                                   [this](Node* node, QVTouchEvent* event) { onCategoryClick(node, event); });
+                                    [this](Node* node, QVTouchEvent* event) { onCategoryClick(node, event); });
     }
     void initItemScroll(int category) override {
         removeItemScroll();
@@ -66,9 +69,10 @@ private:
         m_multipleSelection = category == 1;
         QVScrollItems items;
         for (int index = 0; index < 6; ++index)
-            items.emplace_back(entry(make<Framed<TwoDimMenuItem>>(category, index, false, m_multipleSelection), "item"));
+            items.emplace_back(
+                entry(make<Framed<TwoDimMenuItem>>(category, index, false, m_multipleSelection), "item"));
         m_itemScroll = showList(QVHScrollLayer::create(), items, {150, 10, 4.25f * kCell, kCell},
-                               [this](Node* node, QVTouchEvent* event) { onItemClick(node, event); });
+                                [this](Node* node, QVTouchEvent* event) { onItemClick(node, event); });
         if (category == 0)
             LockHelper::initLockOnScrollLayer(LockCategory::Bed, m_itemScroll);
     }

@@ -1,5 +1,5 @@
-#include "PracticeRoom.h"
 #include "common/menus/ToolBar.h"
+#include "PracticeRoom.h"
 #include "framework/host/HostAction.h"
 #include "framework/utils/QVUtils.h"
 
@@ -37,7 +37,8 @@ TEST(ToolBar, TheInfoDialogHandsItsWorkToTheHostAndCloses) {
         player.tap("info");
         player.wait(1);
         EXPECT_TRUE(player.hostWasTold("V20 "));
-        for (const auto& [button, request] : {std::pair{"likeUs", "V1 "}, {"rateUs", "V23 "},
+        for (const auto& [button, request] : {std::pair{"likeUs", "V1 "},
+                                              {"rateUs", "V23 "},
                                               {"contactUs", "V2 |Feedback about Vellora!(Android) V1.2;"}}) {
             player.tap(button);
             EXPECT_TRUE(player.hostWasTold(request)) << button;

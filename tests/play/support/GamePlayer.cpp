@@ -158,7 +158,8 @@ void GamePlayer::collectRewards(bool keepCreation, const std::string& snapName, 
 void GamePlayer::confirmPurchase(Place place) {
     const Weak<Node> yes = waitFor("yes", place);
     tapWhenReady(yes, place);
-    waitUntil([&] { return !isShown(yes); }, 5, place);
+    // The dialog's mask outlasts its buttons, and takes touches meanwhile.
+    waitUntil([&] { return !yes || !yes->isRunning(); }, 5, place);
 }
 
 void GamePlayer::visitBackground(float seconds) {
