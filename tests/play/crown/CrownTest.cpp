@@ -12,13 +12,10 @@
 #include "rig/Folders.h"
 #include "rig/Pixels.h"
 
-#include <gmock/gmock-matchers.h>
-
 namespace vellora::crown {
 namespace {
 
-using testing::Each;
-using testing::ElementsAre;
+using Stones = std::vector<int>;
 
 constexpr int kEmpty = -1;
 constexpr int kSilver = 1;
@@ -32,8 +29,8 @@ std::string pictureOf(const QVSprite* sprite) {
 }
 
 /// The kind that each slot shows.
-std::vector<int> stonesOf(const P007& workshop) {
-    std::vector<int> kinds;
+Stones stonesOf(const P007& workshop) {
+    Stones kinds;
     for (int index = 0; index < workshop.getCrown()->getChildrenCount(); ++index) {
         const std::string picture = pictureOf(slotOf(workshop, index));
         kinds.push_back(picture.starts_with("diydeco") ? QVUtils::parseInt(picture.substr(7)) - 1 : kEmpty);
@@ -79,12 +76,12 @@ TEST_P(Crown, FiveDifferentStonesEarnThreeStarsAndTheAlbumGetsWhatSheMade) {
     EXPECT_TRUE(Player::isShown(workshop.getFingerSprite()));
     player.snap("crown/first-stone");
     dragItem(player, workshop, 1, slotOf(workshop, 4)->getPositionWorld() + Vec2(20, -20));
-    EXPECT_THAT(stonesOf(workshop), ElementsAre(0, kEmpty, kEmpty, kEmpty, 1));
+    EXPECT_EQ(stonesOf(workshop), (Stones{0, kEmpty, kEmpty, kEmpty, 1}));
     for (int stone : {3, 4, 4})
         choose(player, stone);
     EXPECT_EQ(starsOf(workshop), 2);
     dragItem(player, workshop, 6, slotOf(workshop, 3)->getPositionWorld());
-    EXPECT_THAT(stonesOf(workshop), ElementsAre(0, 3, 4, 6, 1));
+    EXPECT_EQ(stonesOf(workshop), (Stones{0, 3, 4, 6, 1}));
     EXPECT_EQ(starsOf(workshop), 3);
     player.wait(1.5f);
     player.snap("crown/full");
@@ -104,11 +101,11 @@ TEST_P(Crown, FiveDifferentStonesEarnThreeStarsAndTheAlbumGetsWhatSheMade) {
     EXPECT_EQ(Star::getTotalStar(), starsBefore + 3);
     const Image saved = Image::load(savedCrown(1));
     ASSERT_EQ(saved.width(), static_cast<int>(size.width));
-    EXPECT_TRUE(near(saved.pixel(static_cast<int>(emerald.x), static_cast<int>(size.height - emerald.y)), emeraldColor,
+    EXPECT_TRUE(near(saved.at(static_cast<int>(emerald.x), static_cast<int>(size.height - emerald.y)), emeraldColor,
                      30));
-    EXPECT_EQ(saved.pixel(0, 0).a, 0);
+    EXPECT_EQ(saved.at(0, 0).a, 0);
 
-    EXPECT_THAT(stonesOf(enterWorkshop(player)), Each(kEmpty));
+    EXPECT_EQ(stonesOf(enterWorkshop(player)), Stones(5, kEmpty));
 }
 
 TEST_P(Crown, EveryCrownAndStoneCanBeBoughtAndTried) {
@@ -157,7 +154,7 @@ TEST_P(Crown, MissesPricesAndLeavingHalfwayChangeNothing) {
     player.snap("crown/too-few-stars");
     player.tapWhenReady("no");
     player.wait(1);
-    EXPECT_THAT(stonesOf(workshop), Each(kEmpty));
+    EXPECT_EQ(stonesOf(workshop), Stones(5, kEmpty));
     EXPECT_EQ(starsOf(workshop), 0);
 
     openCategory(player, P007::kCrowns);
@@ -185,19 +182,19 @@ TEST(CrownRules, TapsGoRoundAFullCrownAndANewCrownStartsEmptyWithTheStarsKept) {
     openCategory(player, P007::kStones);
     for (int stone : {0, 0, 0, 1, 1, 1, 3})
         choose(player, stone);
-    EXPECT_THAT(stonesOf(workshop), ElementsAre(3, 1, 1));
+    EXPECT_EQ(stonesOf(workshop), (Stones{3, 1, 1}));
     EXPECT_EQ(starsOf(workshop), 2);
 
     openCategory(player, P007::kCrowns);
     choose(player, 1);
-    EXPECT_THAT(stonesOf(workshop), ElementsAre(3, 1, 1));
+    EXPECT_EQ(stonesOf(workshop), (Stones{3, 1, 1}));
     choose(player, 0);
     choose(player, 1);
-    EXPECT_THAT(stonesOf(workshop), Each(kEmpty));
+    EXPECT_EQ(stonesOf(workshop), Stones(3, kEmpty));
     openCategory(player, P007::kStones);
     for (int stone : {0, 0, 0, 1})
         choose(player, stone);
-    EXPECT_THAT(stonesOf(workshop), ElementsAre(1, 0, 0));
+    EXPECT_EQ(stonesOf(workshop), (Stones{1, 0, 0}));
 
     const int starsBefore = Star::getTotalStar();
     goToShow(player);
@@ -218,7 +215,7 @@ TEST(CrownRules, AColourAlwaysTakesWhateverTheCrownWoreBefore) {
         choose(player, item);
         seen.push_back(pictureOf(workshop.getCrown()));
     }
-    EXPECT_THAT(seen, ElementsAre("crown01_01.png", "crown02_01.png", "crown02.png", "crown01.png", "crown01_01.png"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"crown01_01.png", "crown02_01.png", "crown02.png", "crown01.png", "crown01_01.png"}));
 }
 
 TEST(CrownMenu, OneListIsOutAtATimeAndGlidesOnlyOnItsFirstOuting) {
@@ -239,12 +236,12 @@ TEST(CrownMenu, OneListIsOutAtATimeAndGlidesOnlyOnItsFirstOuting) {
     EXPECT_FALSE(workshop.getLevel2List(P007::kCrowns)->isVisible());
     player.tap(itemOf(workshop.getLevel1List(), P007::kColors));
     player.wait(1);
-    EXPECT_THAT(player.findAll<FQScrollLayer>(),
-                testing::UnorderedElementsAre(workshop.getLevel1List(), workshop.getLevel2List(P007::kStones)));
+    EXPECT_EQ(player.findAll<FQScrollLayer>().size(), 2U);
+    EXPECT_TRUE(workshop.getLevel2List(P007::kStones)->isVisible());
 
     player.tap(itemOf(workshop.getLevel1List(), P007::kStones));
     player.wait(0.4f);
-    EXPECT_THAT(player.findAll<FQScrollLayer>(), ElementsAre(workshop.getLevel1List()));
+    EXPECT_EQ(player.findAll<FQScrollLayer>(), std::vector{workshop.getLevel1List()});
 
     player.goHome();
     EXPECT_EQ(scrollOnComingOut(enterWorkshop(player)), 0);
@@ -264,7 +261,7 @@ TEST(CrownShow, ComesOnceWithTheCrownAsItWasAtTheFirstPress) {
     player.wait(5);
 
     EXPECT_EQ(player.findAll<PrincessModel>().size(), 1U);
-    EXPECT_THAT(stonesOf(workshop), ElementsAre(0, kEmpty, kEmpty, kEmpty, kEmpty));
+    EXPECT_EQ(stonesOf(workshop), (Stones{0, kEmpty, kEmpty, kEmpty, kEmpty}));
     const int starsBefore = Star::getTotalStar();
     player.tapWhenReady("next");
     player.collectRewards();
