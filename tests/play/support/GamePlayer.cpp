@@ -194,8 +194,10 @@ void GamePlayer::scrollTo(const Node* item, Place place) {
     const QVScrollLayer* list = listOf(item);
     if (!isShown(list))
         giveUp("the item is in no list that is shown", place);
-    waitUntil([&] { return isEnabled(list) && !list->isScrollPaused() && list->getNumberOfRunningActions() == 0; }, 10,
-              place);
+    // A list with prices always runs the action that refreshes them, so its actions do not tell whether it moves.
+    Vec2 before{-1e6f, -1e6f};
+    const auto isAtRest = [&] { return std::exchange(before, list->getPosition()) == list->getPosition(); };
+    waitUntil([&] { return isAtRest() && isEnabled(list) && !list->isScrollPaused() && isEnabled(item); }, 10, place);
     const Vec2 axis = list->isHScrollbox() ? Vec2(1, 0) : Vec2(0, 1);
     for (int drags = 0; drags < kMostDrags; ++drags) {
         const Rect window =
