@@ -44,14 +44,23 @@ void FQActionRotating::setInnerAction(TimedAction* inner) {
 }
 
 void FQActionRotating::onStart() {
-    m_progress = 0;
+    m_innerDone = false;
     m_inner->start(*getTarget());
 }
 
 void FQActionRotating::update(float progress) {
+    faceAfter([&] { m_inner->update(progress); });
+}
+
+void FQActionRotating::finish() {
+    m_innerDone = true;
+    faceAfter([&] { m_inner->finish(); });
+}
+
+void FQActionRotating::faceAfter(const std::function<void()>& move) {
     const Handle<Node> node = getTarget();
     const Vec2 before = node->getPosition();
-    m_inner->step((progress - std::exchange(m_progress, progress)) * getDuration());
+    move();
     if (node->getPosition() != before)
         node->setRotation(m_offset - toDegrees(UTMath::TwoPointRadianNormal(node->getPosition(), before)));
 }

@@ -36,21 +36,24 @@ public:
     FQActionRotating* clone() const;
     FQActionRotating* reverse() const { return nullptr; }
     void update(float progress) override;
+    void finish() override;
 
     /// This action takes as long as the inner one.
     void setInnerAction(TimedAction* inner);
     /// Degrees clockwise, for a picture that does not face right.
     void setOffsetRotate(float degrees) { m_offset = degrees; }
-    bool isInnerDone() const { return m_inner->isDone(); }
+    bool isInnerDone() const { return m_innerDone; }
 
 protected:
     void onStart() override;
     void onStop() override { m_inner->stop(); }
 
 private:
+    void faceAfter(const std::function<void()>& move);
+
     Handle<TimedAction> m_inner;
     float m_offset = 0;
-    float m_progress = 0;
+    bool m_innerDone = false;
 };
 
 /// Chases another node's world position, without end.

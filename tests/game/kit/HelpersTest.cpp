@@ -65,8 +65,12 @@ TEST(KitPictures, CapturesAndHalvesAreUpright) {
     UTDrawNode::DrawSimpleBar(bar, 1, 4, ink::kRed, ink::kWhite, ink::kBlue);
 
     EXPECT_EQ(sprite->getPosition(), Vec2(500, 500));
-    EXPECT_TRUE(shows(machine.draw(), {{30, 50, ink::kRed}, {50, 30, ink::kWhite}, {210, 10, ink::kBlue},
-                                       {230, 10, ink::kWhite}, {320, 10, ink::kRed}, {330, 10, ink::kBlue}}));
+    EXPECT_TRUE(shows(machine.draw(), {{30, 50, ink::kRed},
+                                       {50, 30, ink::kWhite},
+                                       {210, 10, ink::kBlue},
+                                       {230, 10, ink::kWhite},
+                                       {320, 10, ink::kRed},
+                                       {330, 10, ink::kBlue}}));
 }
 
 TEST(KitPictures, AFlipBookEndsAtItsFirstGap) {

@@ -32,9 +32,7 @@ protected:
         player.wait(0.5f);
     }
 
-    Vec2 item(int index) {
-        return player.boxOf(*list->getQVScrollLayer()->getItem(index)->getContentNode()).center();
-    }
+    Vec2 item(int index) { return player.boxOf(*list->getQVScrollLayer()->getItem(index)->getContentNode()).center(); }
     void pull(int index, Vec2 way = {150, 0}) {
         player.press(item(index));
         player.slideTo(item(index) + way);

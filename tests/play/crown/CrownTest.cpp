@@ -101,8 +101,8 @@ TEST_P(Crown, FiveDifferentStonesEarnThreeStarsAndTheAlbumGetsWhatSheMade) {
     EXPECT_EQ(Star::getTotalStar(), starsBefore + 3);
     const Image saved = Image::load(savedCrown(1));
     ASSERT_EQ(saved.width(), static_cast<int>(size.width));
-    EXPECT_TRUE(near(saved.at(static_cast<int>(emerald.x), static_cast<int>(size.height - emerald.y)), emeraldColor,
-                     30));
+    EXPECT_TRUE(
+        near(saved.at(static_cast<int>(emerald.x), static_cast<int>(size.height - emerald.y)), emeraldColor, 30));
     EXPECT_EQ(saved.at(0, 0).a, 0);
 
     EXPECT_EQ(stonesOf(enterWorkshop(player)), Stones(5, kEmpty));
@@ -215,7 +215,8 @@ TEST(CrownRules, AColourAlwaysTakesWhateverTheCrownWoreBefore) {
         choose(player, item);
         seen.push_back(pictureOf(workshop.getCrown()));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"crown01_01.png", "crown02_01.png", "crown02.png", "crown01.png", "crown01_01.png"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"crown01_01.png", "crown02_01.png", "crown02.png", "crown01.png",
+                                              "crown01_01.png"}));
 }
 
 TEST(CrownMenu, OneListIsOutAtATimeAndGlidesOnlyOnItsFirstOuting) {
@@ -232,9 +233,9 @@ TEST(CrownMenu, OneListIsOutAtATimeAndGlidesOnlyOnItsFirstOuting) {
     player.tap(itemOf(workshop.getLevel1List(), P007::kStones));
     player.wait(0.2f);
     EXPECT_FALSE(workshop.getLevel2List(P007::kStones)->isVisible());
-    player.wait(0.32f);
+    player.wait(0.2f);
     EXPECT_FALSE(workshop.getLevel2List(P007::kCrowns)->isVisible());
-    player.tap(itemOf(workshop.getLevel1List(), P007::kColors));
+    EXPECT_FALSE(workshop.getLevel1List()->getItemSelectAble());
     player.wait(1);
     EXPECT_EQ(player.findAll<FQScrollLayer>().size(), 2U);
     EXPECT_TRUE(workshop.getLevel2List(P007::kStones)->isVisible());
