@@ -186,7 +186,10 @@ void FQScrollLayer::jumpToEnd() {
 }
 
 void FQScrollLayer::glideToStart() {
-    PBase::runActionScrollLayer(m_list, m_list->getLastPagePosition(), m_list->getFirstPagePosition(), kGlideSpeed);
+    const Vec2 end = m_list->getLastPagePosition();
+    const Vec2 start =
+        m_list->isHScrollbox() ? Vec2(m_list->getMaxPosition(), end.y) : Vec2(end.x, m_list->getMinPosition());
+    PBase::runActionScrollLayer(m_list, end, start, kGlideSpeed);
 }
 
 void FQScrollLayer::resumeScrolling() {
