@@ -9,8 +9,7 @@ from .scenery import CASTLE, GROUNDS, MAP, PENNANTS, land, parts
 SKY_Z, CASTLE_Z, AIR_Z = 2, 10, 30
 
 # A cloud's middle, its size and how far it drifts.
-CLOUDS = [((190, 392), 0.85, 14), ((612, 366), 0.8, -12), ((250, 190), 0.75, 70), ((660, 150), 0.6, -60),
-          ((1560, 190), 0.7, -50)]
+CLOUDS = [((230, 250), 0.8, 60), ((640, 140), 0.65, -60), ((1560, 150), 0.7, -50)]
 BUTTERFLIES = [((1420, 668), "rose"), ((440, 560), "gold"), ((860, 920), "aqua")]
 
 
@@ -32,8 +31,8 @@ def fluttering(seconds, reach):
         Sprite("caihong", land["rainbow"], z=1),
         [Sprite(f"cloud{n}", land["puff-of-cloud"].scale(size).move(*place), z=SKY_Z)
          for n, (place, size, _) in enumerate(CLOUDS)],
-        Sprite("balloon", land["balloon"].scale(0.8).move(1372, 250), z=SKY_Z),
-        Sprite("birds", land["bird"].move(560, 200) + land["bird"].scale(0.7).move(606, 222), z=SKY_Z),
+        Sprite("balloon", land["balloon"].scale(0.8).move(1410, 236), z=SKY_Z),
+        Sprite("birds", land["bird"].move(400, 270) + land["bird"].scale(0.7).move(446, 252), z=SKY_Z),
         Sprite("swan", land["swan"].move(1290, 994), z=SKY_Z),
         Sprite("castle", CASTLE, z=CASTLE_Z),
         [Sprite(f"pennant{n}", parts["pennant"].recolour(rose=hue).move(*pole), pivot=pole, z=CASTLE_Z)
@@ -41,7 +40,7 @@ def fluttering(seconds, reach):
         ROOMS,
         [Sprite(f"butterfly{n}", shape("butterfly", hue).scale(0.62).move(*place), z=AIR_Z)
          for n, (place, hue) in enumerate(BUTTERFLIES)],
-        box=MAP, pictures=FOLDER)
+        box=MAP, scale=0.96, pictures=FOLDER)
     .animation("sky", {f"cloud{n}": there_and_back(14 + 3 * n, move=(drift, 0))
                        for n, (_, _, drift) in enumerate(CLOUDS)}
                | {"balloon": there_and_back(9, move=(14, -34)), "birds": there_and_back(5, move=(26, -12))}, loop=True)

@@ -8,7 +8,7 @@ from ..pets.egg import SHELL
 from ..pets.potions import BOTTLES
 from ..ponies.dressed import PONY
 from ..princess.recipe import portrait
-from ..princess.wardrobe import DRESSES, HAIRSTYLES
+from ..princess.wardrobe import DRESSES
 from .scenery import BAY, FLOORS, MIDDLE
 
 sheet = Sheet("rooms.svg")
@@ -39,7 +39,7 @@ _PONIES = [_pony("aniIdle01", 0, [(40, -98, 0.5), (62, -72, 0.36), (16, -118, 0.
 _STALL = _PONIES[0].bounds | _PONIES[1].bounds | _PONIES[2].bounds
 STABLE_PICTURES = [picture(f"{FOLDER}/c_stable01_{n:02}.png", pony, _STALL) for n, pony in enumerate(_PONIES, 1)]
 
-DRESSED_UP = portrait(HAIRSTYLES[2], DRESSES[3], clip="aniWave", time=0.7)
+DRESSED_UP = portrait(DRESSES[1], clip="aniWave", time=0.7)
 ALBUM = sheet["album"] + _pet("kitten").fit((-56, -95, 43, 46)) + PONY.pose("02").fit((13, -95, 43, 46))
 EGG = SHELL.scale(0.36).move(0, -12)
 GLINT = picture(f"{FOLDER}/glint.png", shape("sparkle", "lemon-pale").scale(0.6))
@@ -61,13 +61,14 @@ ROOMS = [
     _room("eatp", (MIDDLE - BAY, GROUND), sheet["parlour"], Sprite("eatchar", sheet["chairs"]),
           Sprite("eattable01", sheet["tea-table"], Sprite("chahu", sheet["teapot"]), Sprite("food", sheet["cupcake"]))),
     _room("tujianp", (MIDDLE + BAY, GROUND), sheet["gallery"], Sprite("paper", ALBUM)),
-    _room("potionp", (474, 506), sheet["toadstool"] + _BOTTLES, Sprite("potionbg", sheet["cauldron"])),
-    _room("petp", (288, 726), sheet["nursery"] + EGG, Sprite("petbg05", sheet["blue-egg"]),
+    _room("potionp", (512, 502), sheet["toadstool"] + _BOTTLES, Sprite("potionbg", sheet["cauldron"])),
+    _room("petp", (284, 742), sheet["nursery"] + EGG, Sprite("petbg05", sheet["blue-egg"]),
           Sprite("petbg06", sheet["green-egg"]), Sprite("nest", sheet["nest"]),
-          Sprite("rabbit", _pet("bunny").fit((-108, -92, 66, 98), align=(0.5, 1)))),
-    _room("horsep", (1508, 612), sheet["stable"], Sprite("horse01", STABLE_PICTURES[0]),
+          Sprite("rabbit", _pet("bunny").fit((-108, -92, 66, 98), align=(0.5, 1))),
+          Sprite("puppy", _pet("puppy").fit((46, -70, 62, 76), align=(0.5, 1)))),
+    _room("horsep", (1520, 612), sheet["stable"], Sprite("horse01", STABLE_PICTURES[0]),
           Sprite("tub", sheet["wash-tub"])),
-    _room("garden", (1524, 838), sheet["flower-beds", "watering-can"],
+    _room("garden", (1528, 838), sheet["flower-beds", "watering-can"],
           Sprite("sunflower", sheet["sunflower"], pivot=(0, -30)),
           Sprite("grass01", _WEEDS[0], at=(62, -26), scale=0.42, tag=2),
           Sprite("grass02", _WEEDS[1], at=(104, -28), scale=0.42, tag=3)),
@@ -77,7 +78,7 @@ ROOMS = [
 _WISHES = [DRESSED_UP, sheet["vanity"], sheet["cauldron"], sheet["wand"], EGG + sheet["nest"],
            sheet["bust", "pendant"], sheet["great-crown"], sheet["gown"], PONY.pose("01"), sheet["sunflower"],
            sheet["teapot", "cupcake"], ALBUM]
-_THOUGHT = (50, -120)  # From the layout's middle, which lies on the princess's crown.
+_THOUGHT = (24, -100)  # From the layout's middle, which lies on the princess's crown.
 Layout("game/json/bubble.json",
        Sprite("bubble", sheet["thought"].move(*_THOUGHT)),
        [Sprite(f"game{n:02}", wish.fit(centred(156, 138, at=(_THOUGHT[0], _THOUGHT[1] - 6))), hidden=True, z=1)

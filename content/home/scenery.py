@@ -7,7 +7,7 @@ from baker import *
 land = Sheet("land.svg")
 parts = Sheet("castle.svg")
 
-MAP = Box(0, 0, 1800, 1060)
+MAP = Box(0, -30, 1840, 1090)
 MIDDLE = 985  # Of the castle.
 BAY = 222  # From the castle's middle to that of a side room.
 FLOORS = (796, 600, 404)
@@ -23,7 +23,7 @@ def _wild_flowers():
     blooms = [shape("flower", hue).styled(stroke_opacity=0.4) for hue in ("petal", "lemon", "pink", "lavender")]
     scattered = []
     for _ in range(330):
-        x, y = chance.uniform(0, MAP.w), chance.uniform(540, MAP.h)
+        x, y = chance.uniform(0, MAP.w), chance.uniform(540, 1060)
         nearness = y / MAP.h
         kind = chance.choice(blooms).scale(0.55) if chance.random() < 0.55 else land["tuft"]
         scattered.append(kind.scale(nearness).move(x, y))
@@ -38,8 +38,8 @@ def _grounds():
                  + planted(blossom, (96, 436, 0.3), (1610, 270, 0.2), (1440, 298, 0.22), (284, 430, 0.26))
                  + planted(cypress, (200, 430, 0.36), (222, 434, 0.3), (1490, 290, 0.26), (1750, 254, 0.22)))
     near_woods = (planted(tree, (60, 670, 0.9), (1750, 560, 0.95), (70, 960, 1.05))
-                  + planted(blossom, (1700, 660, 0.85), (250, 1010, 0.95)) + planted(wisteria, (1750, 800, 1))
-                  + planted(cypress, (140, 650, 0.85), (1664, 520, 0.8), (1400, 500, 0.75)))
+                  + planted(blossom, (1700, 660, 0.85), (250, 1010, 0.95)) + planted(wisteria, (1770, 810, 1))
+                  + planted(cypress, (140, 650, 0.85), (1664, 520, 0.8), (1690, 500, 0.65)))
     hedge = [(x, 1010 + 30 * (n % 2), 1.15) for n, x in enumerate((650, 790, 920, 1540, 1660, 1770))]
     borders = (planted(bush, *hedge[::2], (20, 1056, 1.2), (400, 1050, 1.2))
                + planted(bush.recolour(rose="lemon"), *hedge[1::2], (150, 1062, 1.1))
@@ -98,7 +98,7 @@ def _castle():
     spires = (_turret(-300, 330, 460, 44, 96, "aqua") + _turret(-142, 250, 460, 54, 116, "lilac")
               + _turret(338, 372, 620, 44, 92, "rose"))
     top = (_wall(BAY, 240, 440, 186) + parts["dome"] + parts["window"].scale(1.7).move(BAY, 330)
-           + _wall(0, 226, 440, 232) + _shut(0, second) + _roof(0, 226, 272, 124, "rose") + parts["dormer"])
+           + _wall(0, 226, 440, 232) + _shut(0, second) + _roof(0, 226, 272, 114, "rose") + parts["dormer"])
     middle = (group(_wall(x, 420, 630, 224) + _shut(x, first) for x in (-BAY, BAY, 0))
               + _roof(-BAY, 422, 256, 150, "lilac") + parts["window"].scale(0.9).move(-BAY, 382)
               + _battlements(BAY, 416, 236) + _cornice(0, 414, 240, "pink"))
@@ -115,7 +115,8 @@ def _castle():
 
 # Where each pennant is tied to its pole, and its hue.
 PENNANTS = [((MIDDLE + x, y), hue) for x, y, hue in
-            ((0, 82, "gold"), (-142, 114, "rose"), (-BAY, 252, "mint"), (-364, 416, "aqua"), (364, 416, "aqua"))]
+            ((0, 92, "gold"), (-142, 114, "rose"), (-BAY, 252, "mint"), (-364, 416, "aqua"), (364, 416, "aqua"),
+             (-300, 214, "lilac"), (338, 260, "gold"))]
 
 GROUNDS = picture("game/02_main/grounds.png", _grounds(), MAP)
 CASTLE = picture("game/02_main/castle.png", _castle())

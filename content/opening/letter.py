@@ -14,7 +14,7 @@ HEARTS = [((200, 330), 0.5, "rose"), ((1170, 250), 0.42, "red"), ((236, 240), 0.
 _likeness = (CASTLE.art.fit((330, 250, 290, 320)).fade(0.55)
              + portrait(clip="aniWave", time=0.7).scale(0.74).move(466, 712)).inside(sheet["cameo"])
 _message = (words("Dear friend,", "亲爱的朋友：", size=46, colour="berry-deep").move(836, 286)
-            + words("please come to my castle\nand play with me!", "请来我的城堡\n一起玩吧！", size=32,
+            + words("please come to my castle\nand play with me!", "请来我的城堡\n一起玩吧！", size=31,
                     colour="violet-deep").move(836, 384)
             + words("Love,\nPrincess Oriela", "爱你的\n欧瑞拉公主", size=34, colour="berry-deep").move(826, 510))
 

@@ -52,7 +52,7 @@ def _flying_out(number):
     return [Key(0, alpha=1), Key(0.8, move=way, scale=0.2, turn=40 * (-1) ** number, alpha=1, ease="out")]
 
 
-_kingdom_corner = (MIDDLE[0] - KINGDOM_SCALE * 985, MIDDLE[1] + KINGDOM_SCALE * MAP.h / 2)
+_kingdom_corner = (MIDDLE[0] - KINGDOM_SCALE * CASTLE.box.centre[0], MIDDLE[1] + KINGDOM_SCALE * MAP.h / 2)
 title = Layout(
     "game/json/homepage.json",
     Sprite("gatehouse", picture(f"{FOLDER}/gatehouse.png", _gatehouse(), SCREEN)),
@@ -62,8 +62,8 @@ title = Layout(
     [_keepsake(number) for number in range(len(DOOR_ANIMATIONS))],
     Sprite("bannerL", sheet["banner"], pivot=(184, 258), z=2),
     Sprite("bannerR", sheet["banner"].mirror(MIDDLE[0]), pivot=(1178, 258), z=2),
-    Skeleton("dog", dog, skin="a", at=(300, 676), scale=0.6, z=6),
-    Skeleton("cat", cat, skin="a", at=(446, 716), scale=0.54, z=7),
+    Skeleton("dog", dog, skin="a", at=(318, 668), scale=0.6, z=6),
+    Skeleton("cat", cat, skin="a", at=(492, 704), scale=0.52, z=7),
     # The princess takes the placeholder's position but not its scale.
     Panel("step", Sprite("princess", "base/none.png", at=(0, 0), alpha=0), box=(0, -1, 1, 1), at=(1008, 738),
           scale=0.8, z=7),
