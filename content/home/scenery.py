@@ -34,7 +34,7 @@ def _grounds():
     tree, cypress, bush = land["tree"], land["cypress"], land["bush"]
     blossom, wisteria = tree.recolour(green="pink"), tree.recolour(green="lavender")
     far_woods = (planted(tree.recolour(green="mint"), (40, 440, 0.4), (150, 424, 0.32), (330, 432, 0.36),
-                         (1400, 304, 0.3), (1570, 276, 0.26), (1690, 258, 0.24), (600, 402, 0.36))
+                         (1400, 304, 0.3), (1570, 276, 0.26), (1690, 258, 0.24))
                  + planted(blossom, (96, 436, 0.3), (1610, 270, 0.2), (1440, 298, 0.22), (284, 430, 0.26))
                  + planted(cypress, (200, 430, 0.36), (222, 434, 0.3), (1490, 290, 0.26), (1750, 254, 0.22)))
     near_woods = (planted(tree, (60, 670, 0.9), (1750, 560, 0.95), (70, 960, 1.05))
