@@ -50,8 +50,8 @@ def _grounds():
 
 def _finished(outline, hue, texture):
     """A wall or a roof: its colour, its stones or tiles, and the light that makes it round."""
-    return parts.draw(f'<path d="{outline}" class="{hue}"/><g stroke="none">'
-                         f'<path d="{outline}" fill="url(#{texture})"/><path d="{outline}" fill="url(#roundness)"/></g>')
+    coats = "".join(f'<path d="{outline}" fill="url(#{coat})"/>' for coat in (texture, "roundness"))
+    return parts.draw(f'<path d="{outline}" class="{hue}"/>{coats}')
 
 
 def _wall(x, top, bottom, width):
@@ -109,8 +109,8 @@ def _castle():
     greenery = (planted(land["bush"], (-372, 842, 0.72), (-190, 846, 0.56))
                 + planted(land["bush"].recolour(rose="petal"), (-280, 846, 0.56)))
     lamp = land["lamp-post"].scale(0.9).move(-103, 822)
-    sides = corner + greenery
-    return (spires + top + middle + hall + sides + sides.mirror() + parts["gate"] + lamp + lamp.mirror()).move(MIDDLE, 0)
+    side = corner + greenery + lamp
+    return (spires + top + middle + hall + parts["gate"] + side + side.mirror()).move(MIDDLE, 0)
 
 
 # Where each pennant is tied to its pole, and its hue.

@@ -9,7 +9,8 @@ from ..princess.recipe import portrait
 sheet = Sheet("letter.svg")
 ENVELOPE = (190, 540)
 MIDDLE = (681, 384)
-HEARTS = [((200, 330), 0.5, "rose"), ((1170, 250), 0.42, "red"), ((236, 240), 0.3, "lilac"), ((1190, 390), 0.3, "pink")]
+HEARTS = [((200, 330), 0.5, "rose"), ((1170, 250), 0.42, "red"), ((236, 240), 0.3, "lilac"),
+          ((1190, 390), 0.3, "pink")]
 
 _likeness = (CASTLE.art.fit((330, 250, 290, 320)).fade(0.55)
              + portrait(clip="aniWave", time=0.7).scale(0.74).move(466, 712)).inside(sheet["cameo"])

@@ -74,7 +74,8 @@ title = Layout(
     Sprite("butterflyR", shape("butterfly", "rose").move(1130, 210), z=8),
     pictures=FOLDER)
 
-title.animation("Animation3", {"bannerL": there_and_back(3, turn=3), "bannerR": there_and_back(3.4, turn=-3)}, loop=True)
+title.animation("Animation3", {"bannerL": there_and_back(3, turn=3), "bannerR": there_and_back(3.4, turn=-3)},
+                loop=True)
 title.animation("Animation4", {"halo": there_and_back(1.4, scale=0.2, turn=90)}, loop=True)
 title.animation("Animation6", {"butterflyL": fluttering(6.5, 50)}, loop=True)
 title.animation("Animation7", {"butterflyR": fluttering(7.5, 46)}, loop=True)

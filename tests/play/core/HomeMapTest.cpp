@@ -32,9 +32,9 @@ constexpr Door doorTo(const char* room) {
     return {room, GameNumber{kGame}, &PBase::sceneWith<BareRoom<GameNumber{kGame}>>};
 }
 
-constexpr Door kDoors[] = {doorTo<1>("princep"),  doorTo<7>("diyneckp"), doorTo<8>("diytiarap"), doorTo<9>("diycloth"),
-                           doorTo<10>("horsep"),  doorTo<14>("eatp"),    doorTo<15>("tujianp"),  doorTo<6>("petp"),
-                           doorTo<12>("garden"),  doorTo<2>("potionp"),  doorTo<4>("petsp")};
+constexpr Door kDoors[] = {doorTo<1>("princep"), doorTo<7>("diyneckp"), doorTo<8>("diytiarap"), doorTo<9>("diycloth"),
+                           doorTo<10>("horsep"), doorTo<14>("eatp"),    doorTo<15>("tujianp"),  doorTo<6>("petp"),
+                           doorTo<12>("garden"), doorTo<2>("potionp"),  doorTo<4>("petsp")};
 
 class MapPlayer : public GamePlayer {
 public:
@@ -74,7 +74,8 @@ TEST_P(HomeMap, EveryRoomCanBeReachedAndOpensItsGame) {
 
     for (const Door& first : kDoors) {
         for (const Door& second : kDoors) {
-            const bool overlap = player.boxOf(*player.find(first.room)).intersects(player.boxOf(*player.find(second.room)));
+            const bool overlap =
+                player.boxOf(*player.find(first.room)).intersects(player.boxOf(*player.find(second.room)));
             EXPECT_EQ(overlap, &first == &second) << first.room << " and " << second.room;
         }
     }

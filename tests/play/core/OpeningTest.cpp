@@ -92,8 +92,8 @@ TEST(LetterScreen, ATapJustBeforeItsTimeIsUpOpensOneTitleScreen) {
     player.waitFor<Letter>();
     player.wait(3.2f);
     player.tap("paper");
-    const Weak<Welcome> first = player.waitFor<Welcome>();
-    EXPECT_NEAR(secondsUntil(player, [] { return !isFading(); }), 0.6, 0.1);
+    EXPECT_NEAR(secondsUntil(player, [&] { return player.find<Welcome>() && !isFading(); }), 1.2, 0.1);
+    const Weak<Welcome> first = player.find<Welcome>();
     player.wait(3);
     EXPECT_TRUE(Player::isShown(first));
 }
