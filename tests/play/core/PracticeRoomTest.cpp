@@ -6,9 +6,11 @@
 #include "common/saves/GameManager.h"
 #include "common/scene/Loading.h"
 #include "common/scene/PLoader.h"
+#include "framework/nodes/QVSprite.h"
 #include "play/GamePlayer.h"
 #include "rig/Folders.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vellora {
@@ -36,12 +38,7 @@ void takeSnapshot(GamePlayer& player, bool chinese) {
     player.wait(0.2f);
     const std::filesystem::directory_iterator photos(GamePlayer::photosFolder());
     ASSERT_EQ(std::distance(begin(photos), end(photos)), 1);
-    // The host says where the picture went.
-    player.wait(1);
-    player.pressKey(Key::Back);
-    player.wait(1);
-    if (player.find("snapshot"))
-        player.tap("close");
+    player.tap("close");
 }
 
 void buyOneItemAndWantAnother(GamePlayer& player) {
@@ -76,6 +73,23 @@ void finishAndKeepTheWork(GamePlayer& player) {
     player.reachHomeMap();
 }
 
+void findTheWorkInTheAlbum(GamePlayer& player) {
+    player.enterRoom("tujianp");
+    // The crown on its stand takes on its colour first.
+    player.wait(4);
+    player.tap("tiarashow01");
+    const std::string file = GameManager::sharedGameManager()->getDiyFilePath(AtlasType::Crown, 1);
+    player.waitUntil([&] {
+        return std::ranges::any_of(player.findAll<QVSprite>(), [&](const QVSprite* sprite) {
+            return !file.empty() && sprite->getSpriteFileName() == file;
+        });
+    });
+    player.wait(1);
+    player.snap("core/album");
+    player.pressKey(Key::Back);
+    player.wait(1);
+}
+
 void playThrough(float width, const std::string& locale) {
     inOwnProcess([&] {
         moveIntoCrownWorkshop();
@@ -95,7 +109,6 @@ void playThrough(float width, const std::string& locale) {
         GamePlayer player({.width = width, .locale = locale});
         EXPECT_EQ(Star::getTotalStar(), 3);
         EXPECT_EQ(LockHelper::getItemLockStatus(LockCategory::Bed, 3), LockStatus::Available);
-        EXPECT_FALSE(Image::load(GameManager::sharedGameManager()->getDiyFilePath(AtlasType::Crown, 1)).empty());
 
         player.reachHomeMap();
         player.tap("menu");
@@ -104,8 +117,7 @@ void playThrough(float width, const std::string& locale) {
         player.snap("core/info");
         player.tap("close");
         player.wait(1);
-        player.enterRoom("tujianp");
-        player.wait(1);
+        findTheWorkInTheAlbum(player);
         player.pressKey(Key::Back);
         player.wait(0.35f);
         player.snap("core/loading-slides-in");
