@@ -103,7 +103,11 @@ void MakeupMenuItem::loadBackgroundSprite() {
 }
 
 void MakeupMenuItem::loadIconSprite() {
-    addIcon(getIconFileName(getKind(), m_index), kIconZ);
+    std::string file = getIconFileName(getKind(), m_index);
+    // A work whose picture is damaged is as good as gone.
+    if (m_isDIY && hasOwnWorks(getKind()) && !QVSprite::create(file))
+        file = MakeupKindRow::of(getKind())->emptySlotIcon;
+    addIcon(file, kIconZ);
     const Size size = m_icon->getContentSize();
     m_icon->setScale(std::min(kIconRoom.width / size.width, kIconRoom.height / size.height));
 }
