@@ -37,13 +37,13 @@ fence = pavilion["rails"] + group(pavilion["picket"].move(x, 0) for x in range(1
 canopy = group(pavilion["flounce"].recolour(pink="petal" if n % 2 else "pink").move(86 * n - 6, 0) for n in range(17))
 backdrop = pavilion["garden"] + fence + pavilion["stage"] + canopy + pavilion["canopy-hem"]
 
-LANTERNS = {"lantern1": (400, 150), "lantern2": (930, 120), "lantern3": (1080, 160)}
+LANTERNS = {"lantern1": (400, 150), "lantern2": (910, 120), "lantern3": (1010, 168)}
 sparkle = picture(f"{MENU}/sparkle.png", shape("star", "gold"))
 
 # The menu copies the two frames, and shows them 65 higher, measured from the window's left edge.
 (Layout("game/json/p009dress.json",
         Sprite("bg", picture(f"{PICTURES}/pavilion.png", backdrop, SCREEN), z=-10),
-        [Sprite(name, pavilion["lantern"].move(x, y), pivot=(x, y - 150), z=-5) for name, (x, y) in LANTERNS.items()],
+        [Sprite(name, pavilion["lantern"].move(x, y), pivot=(x, y - 170), z=-5) for name, (x, y) in LANTERNS.items()],
         [Sprite(name, sparkle, at=(1300, 300 + 60 * n), hidden=True)
          for n, name in enumerate(["star", "star01", "star02", "star03"])],
         Sprite("CategoryFrame", picture(f"{MENU}/categories.png", panel((-44, 200, 184, 600), "rose"), (0, 200, 140, 600)),

@@ -17,25 +17,14 @@ constexpr float kWidestCategoryIcon = 75;
 constexpr float kWidestFrame = 120;
 constexpr Vec2 kFrameMargin{12, 13};
 
-QVSprite* addSprite(Node* button, const std::string& file, int z) {
-    QVSprite* sprite = QVSprite::create(file);
-    button->addChild(sprite, z);
-    return sprite;
+/// The scale at which the picture is no wider than `width`.
+float scaleWithin(float width, const std::string& file) {
+    const QVSprite* picture = QVSprite::create(file);
+    return picture ? std::min(width / picture->getContentSize().width, 1.0f) : 1;
 }
 
-void narrowTo(float width, Node* sprite) {
-    sprite->setScale(std::min(width / sprite->getContentSize().width, 1.0f));
-}
-
-QVSprite* addBackground(Node* button, const char* file, float width, int z) {
-    QVSprite* background = addSprite(button, kFrames + file, z);
-    background->setAnchorPoint({0, 0});
-    narrowTo(width, background);
-    return background;
-}
-
-void fitToBackground(QVLayer* button, Size size, Vec2 margin) {
-    button->setContentSize(size);
+void prepareForList(QVLayer* button, Vec2 margin) {
+    const Size size = button->getContentSize();
     button->setAnchorPoint({0, 0});
     button->setAnchorIgnoredForPosition(false);
     button->setCustomizeTouchRect({margin.x, margin.y, size.width - 2 * margin.x, size.height - 2 * margin.y});
@@ -51,20 +40,18 @@ std::string HorseMakeupMenuCategory::getIconFileName(int category) {
 bool HorseMakeupMenuCategory::init(int category) {
     if (!TwoDimMenuCategory::init(category))
         return false;
-    fitToBackground(this, m_normalBackground->getContentScaleSize(), {0, 0});
+    prepareForList(this, {0, 0});
     return true;
 }
 
 void HorseMakeupMenuCategory::loadBackgroundSprite() {
-    m_normalBackground = addBackground(this, "iconButton.png", kWidestRosette, 10);
-    m_selectedBackground = addBackground(this, "iconButton_p.png", kWidestRosette, 20);
-    m_selectedBackground->setVisible(false);
+    const std::string rosette = kFrames + "iconButton.png";
+    addBackgrounds(rosette, kFrames + "iconButton_p.png", scaleWithin(kWidestRosette, rosette));
 }
 
 void HorseMakeupMenuCategory::loadIconSprite() {
-    m_icon = addSprite(this, getIconFileName(m_index), 30);
-    narrowTo(kWidestCategoryIcon, m_icon);
-    m_icon->setPosition(m_normalBackground->getContentScaleSize().center());
+    addIcon(getIconFileName(m_index), 30);
+    m_icon->setScale(scaleWithin(kWidestCategoryIcon, getIconFileName(m_index)));
 }
 
 std::string HorseMakeupMenuItem::getItemPrefix(int category) {
@@ -78,21 +65,18 @@ std::string HorseMakeupMenuItem::getIconFileName(int category, int index) {
 bool HorseMakeupMenuItem::init(int category, int index, bool isNew, bool cancellable) {
     if (!TwoDimMenuItem::init(category, index, isNew, cancellable))
         return false;
-    fitToBackground(this, m_normalBackground->getContentScaleSize(), kFrameMargin);
+    prepareForList(this, kFrameMargin);
     return true;
 }
 
 void HorseMakeupMenuItem::loadBackgroundSprite() {
-    m_normalBackground = addBackground(this, "frame007.png", kWidestFrame, 0);
-    m_selectedBackground = addBackground(this, "frame007_l.png", kWidestFrame, 0);
-    m_normalBackground->setVisible(!m_selectStatus);
-    m_selectedBackground->setVisible(m_selectStatus);
+    const std::string frame = kFrames + "frame007.png";
+    addBackgrounds(frame, kFrames + "frame007_l.png", scaleWithin(kWidestFrame, frame));
 }
 
 void HorseMakeupMenuItem::loadIconSprite() {
-    m_icon = addSprite(this, getIconFileName(m_category, m_index), 100);
+    addIcon(getIconFileName(m_category, m_index), 100);
     m_icon->setScale(getMakeupCategory() == HorseMakeupCategory::Hair ? 0.75f : 0.85f);
-    m_icon->setPosition(m_normalBackground->getContentScaleSize().center());
 }
 
 } // namespace vellora

@@ -36,7 +36,7 @@ Category categoryOf(int category) {
     return category >= 0 && category < HorseMakeupHelper::kCategoryCount ? kCategories[category] : Category{-1, {}};
 }
 
-QVScrollLayer* addList(Node* window, int count, float space, const std::function<QVLayer*(int)>& createButton) {
+QVScrollLayer* fillWindow(Node* window, int count, float space, const std::function<QVLayer*(int)>& createButton) {
     QVScrollItems items;
     for (int index = 0; index < count; ++index) {
         QVLayer* button = createButton(index);
@@ -91,7 +91,7 @@ void HorseMakeupMenuLayer::initCategoryScroll() {
         panel->setPositionX(0);
         addChild(panel, 20, kCategoryPanelTag);
     }
-    m_categoryScroll = addList(getChildByTag(kCategoryPanelTag)->getChildByTag(kCategoryWindowTag),
+    m_categoryScroll = fillWindow(getChildByTag(kCategoryPanelTag)->getChildByTag(kCategoryWindowTag),
                                HorseMakeupHelper::kCategoryCount, kCategorySpace, &HorseMakeupMenuCategory::create);
     m_categoryScroll->setOnItemClick(std::bind_front(&HorseMakeupMenuLayer::onCategoryClick, this));
 }
@@ -110,7 +110,7 @@ void HorseMakeupMenuLayer::initItemScroll(int category) {
     m_selectedCategory = category;
     if (!m_itemPanel)
         initItemPanel();
-    m_itemScroll = addList(m_itemPanel->getChildByTag(kItemWindowTag), getItemCount(category), kItemSpace,
+    m_itemScroll = fillWindow(m_itemPanel->getChildByTag(kItemWindowTag), getItemCount(category), kItemSpace,
                            std::bind_front(&HorseMakeupMenuLayer::createItem, this, category));
     m_itemScroll->setOnItemClick(std::bind_front(&HorseMakeupMenuLayer::onItemClick, this));
     LockHelper::initLockOnScrollLayer(getLockCategory(category), m_itemScroll);

@@ -1,6 +1,7 @@
 #include "game/pony/P009_Base.h"
 
 #include "common/characters/HorseModel.h"
+#include "common/scene/Staging.h"
 #include "framework/widgets/ZBPopupMenu.h"
 
 #include <algorithm>
@@ -37,9 +38,7 @@ bool P009_Base::placeHorse(HorseModel* horse, int z) {
     if (!horse)
         return false;
     m_horse = horse;
-    horse->setAnchorPoint(kAnchorMiddle);
-    horse->setAnchorIgnoredForPosition(false);
-    horse->setPosition(m_sceneLayout->getContentSize().toVec2() * kHorsePlace);
+    centreAt(horse, m_sceneLayout->getContentSize().toVec2() * kHorsePlace);
     m_sceneLayout->addChild(horse, z);
     return true;
 }
@@ -85,9 +84,7 @@ void P009_Base::clearIdleStatus() {
 void P009_Base::initIdleLayer() {
     m_idleLayer = QVLayer::create();
     m_idleLayer->setContentSize(m_winSize);
-    m_idleLayer->setAnchorPoint(kAnchorMiddle);
-    m_idleLayer->setAnchorIgnoredForPosition(false);
-    m_idleLayer->setPosition(m_winSize.center());
+    centreAt(m_idleLayer, m_winSize.center());
     m_idleLayer->setTouchPriority(kBeforeAllListeners);
     m_idleLayer->setTouchSwallowsTouches(false);
     m_idleLayer->setClickAble(true);

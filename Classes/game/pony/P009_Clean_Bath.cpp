@@ -3,7 +3,7 @@
 #include "common/Common.h"
 #include "common/characters/HorseModel.h"
 #include "engine/actions/Actions.h"
-#include "engine/particles/ParticleSystem.h"
+#include "common/scene/Staging.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
 
@@ -70,7 +70,7 @@ void P009_Clean::handleShowerMovement(QVSprite* icon) {
     QVSprite* shower = toolOf(icon);
     if (shower->getUserObject() || distanceBetween(icon->getPosition(), icon->getSavedPosition()) <= kTapOpensAt)
         return;
-    ParticleSystem* water = playParticle("particles/showerWater.plist", shower, shower->convertToWorldSpace(kNozzle), 0);
+    ParticleSystem* water = addParticles("particles/showerWater.plist", shower, kNozzle, 0);
     if (!water)
         return;
     water->setAnchorPoint({0.5f, 1});

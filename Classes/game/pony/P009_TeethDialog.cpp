@@ -1,8 +1,8 @@
 #include "game/pony/P009_TeethDialog.h"
 
 #include "common/Common.h"
+#include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
@@ -36,9 +36,7 @@ bool P009_TeethDialog::init(P009_Clean* scene) {
     if (!initFromJsonFile("game/json/p009magnify.json"))
         return false;
     m_cleanScene = scene;
-    setAnchorPoint(kAnchorMiddle);
-    setAnchorIgnoredForPosition(false);
-    setPosition(Director::instance().winSize().center());
+    centreAt(this, windowCentre());
     initToothbrush();
 
     m_foam = getSubSprite("foam");
@@ -100,8 +98,8 @@ bool P009_TeethDialog::onToothbrushTouchMoved(Node*, QVTouchEvent*) {
 
 void P009_TeethDialog::scrub(Node* dirt) {
     if (!dirt->getUserObject()) {
-        const Vec2 point = convertToQVBase(dirt)->getPositionWorld();
-        if (ParticleSystem* suds = PBase::playParticle("particles/shuaya.plist", this, point, m_brush->getLocalZOrder() - 1)) {
+        const int belowBrush = m_brush->getLocalZOrder() - 1;
+        if (ParticleSystem* suds = addParticles("particles/shuaya.plist", this, dirt->getPosition(), belowBrush)) {
             suds->runAction(repeat(pulse(0.25f), 3));
             m_brushParticles.push_back(suds);
             dirt->setUserObject(suds);
@@ -140,7 +138,7 @@ void P009_TeethDialog::onGameFinished() {
 }
 
 void P009_TeethDialog::onPlayTwinkleEffect() {
-    PBase::playParticle("particles/yellowstar.plist", this, convertToWorldSpace(getContentSize().center()), kSparkleZ);
+    addParticles("particles/yellowstar.plist", this, getContentSize().center(), kSparkleZ);
     Common::sound.play(kSparkleSound);
 }
 
