@@ -152,7 +152,7 @@ void HorseModel::wear(Category category, int item) {
     constexpr void (HorseModel::*kChanges[])(int) = {&HorseModel::onHairChanged, &HorseModel::onHeadChanged,
                                                      &HorseModel::onDressChanged, &HorseModel::onShoeChanged};
     if (isKnown(category))
-        (this->*kChanges[static_cast<int>(category)])(item);
+        std::invoke(kChanges[static_cast<int>(category)], this, item);
 }
 
 void HorseModel::onHairChanged(int item) {
