@@ -17,7 +17,7 @@ def _blade_box(width, height, across, upwards):
 
 
 # The game turns each tool as it leaves the list, the shower by a quarter and the upper blade back by 50 degrees.
-lower_blade = tools["blade"].mirror().recolour(rose="berry").rotate(-12)
+lower_blade = tools["blade"].mirror().rotate(-12)
 upper_blade = (tools["blade"] + tools["rivet"]).rotate(6)
 shower_box = tools.box("shower-box")
 picture(f"{PICTURES}/clean01.png", tools["sponge"].rotate(-30))
@@ -34,14 +34,14 @@ picture(f"{PICTURES}/fur01.png", TUFT.scale(0.6))
 
 ICONS = [tools["sponge"], tools["shower"] + group(shape("drop", "aqua").scale(0.8).rotate(45).move(x, y)
                                                   for x, y in [(-8, 84), (4, 116), (36, 128)]),
-         tools["towel"].rotate(-8), tools["dryer"], lower_blade + upper_blade.rotate(-50), tools["comb"].rotate(-35),
+         tools["towel"].rotate(-20), tools["dryer"], lower_blade + upper_blade.rotate(-50), tools["comb"].rotate(-35),
          tools["toothbrush"].scale(1, 0.62).rotate(-42)]
 for number, icon in enumerate(ICONS, 1):
-    picture(f"{PICTURES}/cleanui/ui01/hricon{number:02}.png", icon.fit(centred(88, 84)), centred(92, 92))
+    picture(f"{PICTURES}/cleanui/ui01/hricon{number:02}.png", icon.fit(centred(78, 74)), centred(92, 92))
 
 # The game turns the water by 35 degrees in all, so that it falls down and to the left.
 stream("showerWater", shape("drop").styled(fill="#fff", stroke="#a9cdee").scale(1, 1.5).rotate(180),
-       ["aqua-light", "sky-deep", "aqua-mid", "#fff"], 150, 12, life=0.65, x=(0, 24), direction=(260, 7), speed=(880, 120),
+       ["aqua-light", "sky-deep", "aqua-mid", "#fff"], 230, 11, life=0.65, x=(0, 24), direction=(260, 7), speed=(880, 120),
        alignToPath=True, fadeIn=0.03, fadeOut=0.3)
 stream("shuaya", BUBBLE, ["#fff", "aqua-light", "pink-light"], 9, 28, x=(0, 30), y=(0, 25), speed=(45, 25), gravityY=50,
        duration=3)

@@ -157,7 +157,7 @@ void P009_Clean::handleToolItemMovement(QVSprite* icon) {
         &P009_Clean::handleHairdryerMovement,  &P009_Clean::handleScissorsMovement, &P009_Clean::handleCombMovement,
         &P009_Clean::handleToothbrushMovement,
     };
-    (this->*kHandlers[toolNumberOf(icon)])(icon);
+    std::invoke(kHandlers[toolNumberOf(icon)], this, icon);
 }
 
 void P009_Clean::onToolItemTouchEnded(Node* node, QVTouchEvent*) {

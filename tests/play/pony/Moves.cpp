@@ -110,7 +110,7 @@ void Groom::wash() {
 
 void Groom::rubDry() {
     take(P009_Clean::kTowel);
-    carryTo(onHorse(0.35f, 0.6f));
+    carryTo(onHorse(0.4f, 0.4f));
     snap("towel");
     const auto& drops = horse().getWaterDrops();
     keepAt(m_player, [&] { carryTo(spotOnCoat(HorseModel::kWaterDropTag + drops.front())); }, [&] { return drops.empty(); });
