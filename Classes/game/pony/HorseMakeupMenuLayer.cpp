@@ -40,7 +40,8 @@ QVScrollLayer* fillWindow(Node* window, int count, float space, const std::funct
     QVScrollItems items;
     for (int index = 0; index < count; ++index) {
         QVLayer* button = createButton(index);
-        items.emplace_back(QVScrollItem::create(button, button->getContentSize().width, button->getContentSize().height));
+        items.emplace_back(
+            QVScrollItem::create(button, button->getContentSize().width, button->getContentSize().height));
     }
     auto* list = make<QVVScrollLayer>();
     list->initWithItems(std::move(items), {{0, 0}, window->getContentSize()}, nullptr, false, 180, kGray, true, false,
@@ -92,7 +93,7 @@ void HorseMakeupMenuLayer::initCategoryScroll() {
         addChild(panel, 20, kCategoryPanelTag);
     }
     m_categoryScroll = fillWindow(getChildByTag(kCategoryPanelTag)->getChildByTag(kCategoryWindowTag),
-                               HorseMakeupHelper::kCategoryCount, kCategorySpace, &HorseMakeupMenuCategory::create);
+                                  HorseMakeupHelper::kCategoryCount, kCategorySpace, &HorseMakeupMenuCategory::create);
     m_categoryScroll->setOnItemClick(std::bind_front(&HorseMakeupMenuLayer::onCategoryClick, this));
 }
 
@@ -111,7 +112,7 @@ void HorseMakeupMenuLayer::initItemScroll(int category) {
     if (!m_itemPanel)
         initItemPanel();
     m_itemScroll = fillWindow(m_itemPanel->getChildByTag(kItemWindowTag), getItemCount(category), kItemSpace,
-                           std::bind_front(&HorseMakeupMenuLayer::createItem, this, category));
+                              std::bind_front(&HorseMakeupMenuLayer::createItem, this, category));
     m_itemScroll->setOnItemClick(std::bind_front(&HorseMakeupMenuLayer::onItemClick, this));
     LockHelper::initLockOnScrollLayer(getLockCategory(category), m_itemScroll);
 }
@@ -120,7 +121,8 @@ QVLayer* HorseMakeupMenuLayer::createItem(int category, int index) const {
     HorseMakeupMenuItem* item = HorseMakeupMenuItem::create(category, index, isCancellableCategory(category));
     item->noClickMoveEffect();
     QVSprite* icon = item->getIcon();
-    icon->setCustomizeTouchRect(transformRect(inverted(icon->getNodeToParentTransform()), item->getCustomizeTouchRect()));
+    icon->setCustomizeTouchRect(
+        transformRect(inverted(icon->getNodeToParentTransform()), item->getCustomizeTouchRect()));
     icon->noClickMoveEffect();
     icon->setTouchSwallowsTouches(false);
     icon->setOnTouchAble(std::bind_front(&P009_Makeup::onHorseMakeupItemTouchAble, m_scene));
@@ -130,7 +132,8 @@ QVLayer* HorseMakeupMenuLayer::createItem(int category, int index) const {
 }
 
 void HorseMakeupMenuLayer::restoreSelectedItem() {
-    m_selectedItem = HorseMakeupHelper::getSelectedItemInBufferModel(static_cast<HorseMakeupCategory>(m_selectedCategory));
+    m_selectedItem =
+        HorseMakeupHelper::getSelectedItemInBufferModel(static_cast<HorseMakeupCategory>(m_selectedCategory));
     if (const QVScrollItem* worn = m_itemScroll->getItem(m_selectedItem))
         static_cast<TwoDimMenuItem*>(worn->getContentNode())->setSelectStatus(true);
 }
@@ -184,8 +187,10 @@ void HorseMakeupMenuLayer::onItemClick(Node* node, QVTouchEvent* event) {
 
 bool HorseMakeupMenuLayer::isItemAvailable(Node* node, QVTouchEvent* event) {
     const auto* item = static_cast<TwoDimMenuItem*>(node);
-    return LockHelper::onLockItemClick(node, event, getLockCategory(item->getCategory()), item->getIndex(), m_scene, true,
-                                       std::bind_front(&HorseMakeupMenuLayer::onItemClick, this));
+    // What has been paid for is put on, however quick the "yes" and wherever the drag had got to.
+    const auto putOn = [this](Node* bought, QVTouchEvent*) { TwoDimMenuLayer::onItemClick(bought, nullptr); };
+    return LockHelper::onLockItemClick(node, event, getLockCategory(item->getCategory()), item->getIndex(), m_scene,
+                                       true, putOn);
 }
 
 void HorseMakeupMenuLayer::setListsPaused(bool paused) {

@@ -159,7 +159,8 @@ void P009_Clean::onSoapBoxClick(Node* node, QVTouchEvent*) {
     Common::sound.play("Common:0040");
     QVBase* box = convertToQVBase(node);
     box->setEnabled(false, false);
-    m_sceneLayout->getSubNode("feizao")->runAction(sequence(hopTwice(20), call([box] { box->setEnabled(true, false); })));
+    m_sceneLayout->getSubNode("feizao")->runAction(
+        sequence(hopTwice(20), call([box] { box->setEnabled(true, false); })));
     m_sceneLayout->getSubNode("paomola")->runAction(hopTwice(18));
 }
 

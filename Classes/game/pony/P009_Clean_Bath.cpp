@@ -2,8 +2,8 @@
 
 #include "common/Common.h"
 #include "common/characters/HorseModel.h"
-#include "engine/actions/Actions.h"
 #include "common/scene/Staging.h"
+#include "engine/actions/Actions.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
 

@@ -96,8 +96,8 @@ void P009_Clean::handleCombMovement(QVSprite* icon) {
 void P009_Clean::onPlayCombAnimation(QVSprite* icon) {
     const Vec2 size = m_horse->getContentRectInWorld().size().toVec2();
     const auto stroke = [&](float secondsToStart) {
-        return sequence(moveToWorld(icon, secondsToStart, pointOfHorse(kCombStart)), moveBy(0.5f, kCombStrokes[0] * size),
-                        moveBy(0.5f, kCombStrokes[1] * size));
+        return sequence(moveToWorld(icon, secondsToStart, pointOfHorse(kCombStart)),
+                        moveBy(0.5f, kCombStrokes[0] * size), moveBy(0.5f, kCombStrokes[1] * size));
     };
     const auto finish = [this, icon] {
         m_horse->setMessy(false);

@@ -61,7 +61,8 @@ void P009_Clean::showTips() {
         return;
 
     const auto bringIntoView = [this, above = *tool - 1] {
-        m_toolScroll->updateScrollPosition(m_toolScroll->getItemScrollPosition(above) - m_toolScroll->getPositionY(), 200);
+        m_toolScroll->updateScrollPosition(m_toolScroll->getItemScrollPosition(above) - m_toolScroll->getPositionY(),
+                                           200);
     };
     m_tipIcon = getToolIcon(*tool);
     m_tipIcon->runAction(tagged(kTipActionTag, sequence(call(bringIntoView), delay(1), tenPulses(m_tipIcon, 0.25f),

@@ -181,7 +181,8 @@ void P009_Clean::moveBackToolItem(QVSprite* icon) {
         m_towelSeconds = 0;
     }
     icon->stopAllActions();
-    icon->runAction(sequence(moveTo(kReturnSeconds, icon->getSavedPosition()), call([=, this] { onToolItemBack(icon); })));
+    icon->runAction(
+        sequence(moveTo(kReturnSeconds, icon->getSavedPosition()), call([=, this] { onToolItemBack(icon); })));
 }
 
 void P009_Clean::onToolItemBack(QVSprite* icon) {

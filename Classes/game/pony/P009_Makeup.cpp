@@ -107,7 +107,8 @@ void P009_Makeup::wear(HorseMakeupCategory category, int item) {
 void P009_Makeup::onHorseMakeupChanged(Node* node, QVTouchEvent*) {
     const auto* item = static_cast<HorseMakeupMenuItem*>(node);
     wear(item->getMakeupCategory(), item->getIndex());
-    if (item->getMakeupCategory() != HorseMakeupCategory::Hair && !std::exchange(m_starGiven[item->getCategory()], true))
+    if (item->getMakeupCategory() != HorseMakeupCategory::Hair &&
+        !std::exchange(m_starGiven[item->getCategory()], true))
         m_progressBar->addProgress(kPercentPerStar);
     if (m_progressBar->getStarNum() > 0)
         showNextButton();

@@ -43,7 +43,8 @@ bool P009_TeethDialog::init(P009_Clean* scene) {
     m_foam->setUserTag(kFoamIdle);
     m_foam->setVisible(false);
     m_foam->followNode(m_brush, {-250, 0}, false, true);
-    setSubNodeOnClick("cancel", [this](Node*, QVTouchEvent*) { close(); }, kNoEffect);
+    setSubNodeOnClick(
+        "cancel", [this](Node*, QVTouchEvent*) { close(); }, kNoEffect);
 
     for (int tooth = kFirstTooth; tooth <= kLastTooth; ++tooth) {
         QVSprite* dirt = getSubSprite(QVUtils::stringAddInt("tee", tooth, 2));

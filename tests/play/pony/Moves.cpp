@@ -56,7 +56,7 @@ void Groom::snap(const char* stage) {
 
 void Groom::take(P009_Clean::Tool tool) {
     QVSprite* icon = m_scene->getToolIcon(tool);
-    m_player.scrollTo(icon);
+    m_player.scrollTo(icon->getParent());
     const Vec2 out = m_player.spotOf(icon) + Vec2(70, 0);
     m_player.press(m_player.spotOf(icon));
     m_player.slideTo(out, 0.15f);
@@ -93,7 +93,8 @@ void Groom::rinse() {
     snap("shower");
     m_player.wait(0.4f);
     const auto& foam = m_scene->getFoamSpots();
-    keepAt(m_player, [&] { carryTo(worldOf(foam.front()) + kFromSpot); }, [&] { return foam.empty(); });
+    keepAt(
+        m_player, [&] { carryTo(worldOf(foam.front()) + kFromSpot); }, [&] { return foam.empty(); });
     m_player.wait(0.3f);
 }
 
@@ -113,7 +114,9 @@ void Groom::rubDry() {
     carryTo(onHorse(0.4f, 0.4f));
     snap("towel");
     const auto& drops = horse().getWaterDrops();
-    keepAt(m_player, [&] { carryTo(spotOnCoat(HorseModel::kWaterDropTag + drops.front())); }, [&] { return drops.empty(); });
+    keepAt(
+        m_player, [&] { carryTo(spotOnCoat(HorseModel::kWaterDropTag + drops.front())); },
+        [&] { return drops.empty(); });
 }
 
 void Groom::towel() {
@@ -138,7 +141,8 @@ void Groom::snip() {
 }
 
 void Groom::cutMane() {
-    keepAt(m_player, [&] { snip(); }, [&] { return horse().getRoans().empty(); });
+    keepAt(
+        m_player, [&] { snip(); }, [&] { return horse().getRoans().empty(); });
 }
 
 void Groom::comb() {
