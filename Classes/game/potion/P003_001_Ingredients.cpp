@@ -97,7 +97,8 @@ void P003_001::popAnimation(const std::string& panelName) {
     QVLayer* panel = m_sceneLayout->getSubLayer(panelName);
     panel->setEnabled(false);
     // A potion that is being poured keeps everything disabled until it is done.
-    panel->runAction(sequence(moveBy(kPanelSeconds, kPanelRise), call([this, panel] { panel->setEnabled(isEnabled()); })));
+    panel->runAction(
+        sequence(moveBy(kPanelSeconds, kPanelRise), call([this, panel] { panel->setEnabled(isEnabled()); })));
 }
 
 bool P003_001::onScrollItemTouchAble(Node* item, QVTouchEvent* event) {

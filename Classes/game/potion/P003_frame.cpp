@@ -151,11 +151,12 @@ void P003_frame::bringPan() {
     shelf->setVisible(false);
     Common::sound.play("P003:0016");
 
-    getSubNode("panRim")->runAction(sequence(moveBy(1, kRise), call([this] {
-        const Vec2 mouth = convertToNodeSpace({windowCentre().x, kSteamHeight});
-        if (Node* steam = addParticles("particles/003smoke.plist", this, mouth, kSteamZ))
-            steam->setScaleX(2);
-    })));
+    getSubNode("panRim")->runAction(
+        sequence(moveBy(1, kRise), call([this] {
+                     const Vec2 mouth = convertToNodeSpace({windowCentre().x, kSteamHeight});
+                     if (Node* steam = addParticles("particles/003smoke.plist", this, mouth, kSteamZ))
+                         steam->setScaleX(2);
+                 })));
     moveSpoon(1, m_holder->getSavedPosition());
     schedule("spoonMoveUpdate", kSpoonHintSeconds, [this](float) { spoonMoveUpdate(); });
 }

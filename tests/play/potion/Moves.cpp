@@ -1,4 +1,4 @@
-#include "play/potion/Moves.h"
+#include "Moves.h"
 
 #include "common/characters/Pet.h"
 #include "game/potion/PotionRoom.h"

@@ -1,10 +1,10 @@
+#include "Moves.h"
 #include "common/characters/Pet.h"
 #include "common/menus/LockHelper.h"
 #include "common/rewards/ProgressBar.h"
 #include "common/rewards/Star.h"
 #include "common/saves/GameManager.h"
 #include "game/potion/PotionRoom.h"
-#include "play/potion/Moves.h"
 #include "rig/Folders.h"
 #include "rig/RecordingAudio.h"
 
