@@ -52,7 +52,9 @@ def _cover(hue):
 
 def album(name, hue, heading, width, *entry, card=None, ornaments=()):
     """`width` is that of the game's entries, and `entry` the nodes on the card, placed from its middle."""
-    cover = picture(f"{FOLDER}/{name}-cover.png", _cover(hue) + _heading(hue, *heading).move(X, COVER.y + 8))
+    watermark = heading[0].fit(centred(300, 300, at=(X, Y))).fade(0.18)
+    cover = picture(f"{FOLDER}/{name}-cover.png",
+                    _cover(hue) + watermark + _heading(hue, *heading).move(X, COVER.y + 8))
     Layout(f"game/json/p012{name}.json",
            Panel("pop", Sprite("cover", cover), *ornaments),
            Panel("menulayer", box=(X - width / 2, 138, width, 500)),
@@ -91,7 +93,8 @@ album("flower", "mint", (POSY, "My Flowers", "我的花朵"), 770,
       Sprite("phala", f"{UI}/frameword01.png", at=(162, 4), z=2), card="flower-card")
 
 _paw = room["paw"].recolour(berry="lavender").at(0, 0).scale(0.6)
-_unknown = cards["unknown-egg"] + group(_paw.scale(1.6).rotate(80).move(x, 160 + y) for x, y in [(-80, 12), (0, -12), (80, 12)])
+_unknown = cards["unknown-egg"] + group(_paw.scale(1.6).rotate(80).move(x, y)
+                                        for x, y in [(-80, 172), (0, 148), (80, 172)])
 album("pet", "violet", (BOOK, "My Pets", "我的宠物"), 700,
       _pet_place(1, -165, Sprite("pet01", BLANK)),
       _pet_place(2, 165, Sprite("question", _unknown.move(0, 84).scale(1 / 1.6))),

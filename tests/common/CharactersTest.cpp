@@ -46,7 +46,7 @@ protected:
             for (const std::string& folder : {std::string(slot), std::string("clothes04")})
                 for (const char* name : {"clothes000", "001", "002", "003", "004", "005"})
                     if (const std::string file = folder + "/" + name + ".png";
-                        textures().find(clothes + file) == picture->region.texture.get())
+                        Director::instance().textures().find(clothes + file) == picture->region.texture.get())
                         return name;
         return "other";
     }

@@ -35,8 +35,7 @@ bool isActing(const QVSkeletonAnimation& skeleton) {
 void changeSkin(QVSkeletonAnimation& skeleton, const std::string& skin, const std::string& fallback) {
     skeleton.setSkin("");
     skeleton.setToSetupPose();
-    if (!skeleton.setSkin(skin))
-        skeleton.setSkin(fallback);
+    skeleton.setSkin(skeleton.getData()->findSkin(skin) ? skin : fallback);
 }
 
 std::string clothesPicture(const std::string& folder, int item) {

@@ -86,7 +86,7 @@ void PrincessModel::onMakeupItemChanged(Kind kind, int item, bool animate) {
     const int index = static_cast<int>(kind);
     if (!m_skeleton || index < 0 || index >= PrincessOutfit::kKindCount)
         return;
-    (this->*kChanges[index])(item);
+    std::invoke(kChanges[index], this, item);
     const bool takenOff = item == kNoItem && (kind == Kind::Glove || kind == Kind::Cappa);
     if (animate && !takenOff)
         playReaction(kind);

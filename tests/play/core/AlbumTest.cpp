@@ -7,6 +7,7 @@
 #include "framework/nodes/QVButton.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/QVScrollLayer.h"
+#include "framework/widgets/ZBModalDialog.h"
 #include "game/album/AtlasDialog.h"
 #include "game/album/AtlasItem.h"
 #include "play/GamePlayer.h"
@@ -25,8 +26,8 @@ struct Album {
 };
 
 constexpr Album kAlbums[] = {
-    {"crowns", "tiarashow01", 3}, {"vases", "vase01", 1},  {"dresses", "model01", 2}, {"ponies", "pony01", 2},
-    {"necklaces", "neckshow02", 3}, {"pets", "book02", 2}, {"flowers", "zobrik", 3},
+    {"crowns", "tiarashow01", 3},   {"vases", "vase01", 1}, {"dresses", "model01", 2}, {"ponies", "pony01", 2},
+    {"necklaces", "neckshow02", 3}, {"pets", "book02", 2},  {"flowers", "zobrik", 3},
 };
 
 GameManager& manager() {
@@ -55,7 +56,7 @@ void keep(GamePlayer& player, SavePhoto* page, const std::string& name) {
         player.snap("album/offer-" + name);
     if (player.find("yes"))
         player.tapWhenReady("yes");
-    player.waitUntil([&] { return !player.find<SavePhoto>(); }, 4);
+    player.waitUntil([&] { return !player.find<ZBModalDialog>(); }, 4);
 }
 
 void fillAlbums(GamePlayer& player) {
@@ -122,8 +123,7 @@ void leafThrough(GamePlayer& player, const Album& album, bool snap) {
     player.wait(1);
     EXPECT_EQ(entryInView(player), std::max(album.pages - 2, 0));
     player.tap(dialog->getSubButton("close"));
-    player.waitUntil([&] { return !player.find<AtlasDialog>(); }, 2);
-    player.wait(0.2f);
+    player.waitUntil([&] { return !player.find<ZBModalDialog>(); }, 2);
 }
 
 void playAlbums(const GamePlayer::Options& options) {
@@ -198,8 +198,11 @@ TEST(Albums, OpenWhateverHasBecomeOfTheSaves) {
     player.enterRoom("tujianp");
     player.wait(4);
 
-    for (const Album& album : {Album{"crowns", "tiarashow01", 0}, {"flowers", "zobrik", 0}, {"pets", "book02", 0},
-                               {"dresses", "model01", 15}, {"ponies", "pony01", 15}}) {
+    for (const Album& album : {Album{"crowns", "tiarashow01", 0},
+                               {"flowers", "zobrik", 0},
+                               {"pets", "book02", 0},
+                               {"dresses", "model01", 15},
+                               {"ponies", "pony01", 15}}) {
         tapExhibit(player, album.exhibit);
         EXPECT_EQ(player.waitFor<QVScrollLayer>()->getItemCount(), album.pages) << album.name;
         player.snap(std::string("album/damaged-") + album.name);
