@@ -83,7 +83,8 @@ bowl_to_middle = LADLE.bounds.centre
 Layout("game/json/p003_frame.json",
        Sprite("01", picture(f"{FOLDER}/bottling/nook.png", rooms["nook"])),
        Sprite("bShelf", shelf, [on_shelf(number, name) for number, name in enumerate(BOTTLES, 1)],
-              Panel("bottleBGRect", box=shelved_box((BOTTLE_MOUTH[0], BOTTLE_MOUTH[1] + 20))), z=1),
+              Panel("bottleBGRect", box=shelved_box((BOTTLE_MOUTH[0], BOTTLE_MOUTH[1] + 20))),
+              pivot=(531, 280), z=1),  # The pointing finger starts here, on a bottle that is free.
        Panel("panRim", [rims(number, pot) for number, pot in enumerate(POTS, 1)]),
        Sprite("water001", glass["whirl"].move(POT_MOUTH[0], POT_MOUTH[1] + 4), z=11, hidden=True),
        [taken(number, name) for number, name in enumerate(BOTTLES, 1)],

@@ -82,8 +82,8 @@ Layout("game/json/p003_01.json",
        pictures=f"{FOLDER}/brewing")
 
 FLAME = draw('<path d="M2-34C6-14 22-6 22 12A22 22 0 0 1-22 12C-22-6-6-14 2-34Z" fill="#fff"/>').blur(1.5)
-stream("fire", FLAME, ["gold-light", "gold-mid", "lemon-deep", "orange-mid"], 34, 56, life=0.9, x=(-8, 66), y=24,
-       direction=(90, 12), speed=(120, 35), endSize=14, endColor="#ff7a8a", angle=(0, 12), fadeIn=0.1)
+stream("fire", FLAME, ["gold-light", "gold-mid", "lemon-deep", "orange-mid"], 44, 74, life=1.0, x=(-8, 92), y=24,
+       direction=(90, 12), speed=(150, 40), endSize=22, endColor="#ffa23c", angle=(0, 12), fadeIn=0.1)
 
 # What leaps out of the pot: two kinds for each category.
 LEAF = shape("leaf").styled(fill="#fff", stroke="#d2bfd4").scale(1.4)

@@ -66,4 +66,4 @@ Layout("game/json/p003_spell.json",
        pictures=f"{FOLDER}/book")
 
 # It shines out from behind the open book.
-stream("003spell", GLINT, PASTELS, 40, 50, life=1.8, x=(0, 130), radius=(250, 40), speed=(110, 40), spin=(0, 90))
+stream("003spell", GLINT, PASTELS, 40, 76, life=1.8, x=(0, 130), radius=(270, 40), speed=(110, 40), spin=(0, 90))
