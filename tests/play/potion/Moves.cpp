@@ -37,8 +37,15 @@ void waitForSplash(GamePlayer& player) {
     player.waitUntil([&] { return player.game()->isEnabled(); }, 3);
 }
 
-void goToBottles(GamePlayer& player) {
+void pressNext(GamePlayer& player) {
+    player.waitFor("next");
+    // The camera has to make way first.
+    player.wait(0.6f);
     player.tapWhenReady("next");
+}
+
+void goToBottles(GamePlayer& player) {
+    pressNext(player);
     player.waitForGame(GameNumber::PotionDrinking);
     player.wait(1.6f);
 }
@@ -83,7 +90,7 @@ void playPotion(GamePlayer& player) {
     startStirring(player);
     openBook(player, 1);
     castSpell(player);
-    player.tapWhenReady("next");
+    pressNext(player);
     player.collectRewards();
 }
 

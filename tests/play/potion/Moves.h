@@ -27,6 +27,7 @@ void openCategory(GamePlayer& player, const Category& category);
 Node* ingredient(GamePlayer& player, const Category& category, int number);
 /// Waits until what is on its way has landed in the pan.
 void waitForSplash(GamePlayer& player);
+void pressNext(GamePlayer& player);
 /// Presses next, and waits until the bottles have come up.
 void goToBottles(GamePlayer& player);
 /// Pulls a bottle off the shelf, and waits for the spoon.

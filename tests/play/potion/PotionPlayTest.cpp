@@ -8,6 +8,8 @@
 #include "rig/Folders.h"
 #include "rig/RecordingAudio.h"
 
+#include <set>
+
 namespace vellora::potion {
 namespace {
 
@@ -92,7 +94,7 @@ TEST_P(PotionPlay, FourIngredientsBrewAPet) {
     EXPECT_EQ(castSpell(player), 8) << "the last crystal counts";
     player.wait(1.6f);
     player.snap("potion/pet");
-    player.tapWhenReady("next");
+    pressNext(player);
     player.collectRewards(true, "potion/album");
     EXPECT_EQ(Star::getTotalStar(), starsBefore + 3);
     EXPECT_EQ(potionPetsWon(), std::vector{8});
@@ -114,7 +116,7 @@ TEST_P(PotionPlay, AForgottenIngredientMakesMischief) {
     EXPECT_FALSE(player.find("light"));
     EXPECT_EQ(player.audio().timesPlayed("princess_079") + player.audio().timesPlayed("princess_080"), 1);
     player.snap("potion/mischief");
-    player.tapWhenReady("next");
+    pressNext(player);
     player.collectRewards();
     EXPECT_EQ(Star::getTotalStar(), starsBefore + 2);
     EXPECT_TRUE(potionPetsWon().empty());
@@ -257,6 +259,54 @@ TEST(PotionFrame, BottleSpoonAndBooksBearRoughHands) {
     ASSERT_TRUE(player.isIn(GameNumber::PotionDrinking)) << "the back key only shuts the book";
     openBook(player, 2);
     EXPECT_GE(castSpell(player), Pet::kFirstMonster);
+}
+
+TEST(PotionHints, WhatIsToBeTouchedNextStirsForAWhile) {
+    GamePlayer player({.locale = "zh"});
+    // The names of the nodes whose size changes within that time.
+    const auto stirring = [&](const std::vector<Node*>& nodes, float seconds) {
+        std::set<std::string> names;
+        for (float time = 0; time < seconds; time += 0.1f) {
+            std::vector<float> scales;
+            for (const Node* node : nodes)
+                scales.push_back(node->getScale());
+            player.wait(0.1f);
+            for (size_t index = 0; index < nodes.size(); ++index) {
+                if (nodes[index]->getScale() != scales[index])
+                    names.insert(nodes[index]->getName());
+            }
+        }
+        return names;
+    };
+    const auto named = [&](const char* stem) {
+        return player.findAll([=](Node& node) { return node.getName().starts_with(stem); });
+    };
+
+    enterKitchen(player);
+    EXPECT_EQ(stirring(named("pan_item"), 12).size(), 2u);
+    EXPECT_TRUE(stirring(named("pan_item"), 2).empty());
+
+    player.tap("pan_item01");
+    addByTap(player, kCrystals, 1);
+    const std::vector<Node*> lanterns{player.find("herb"), player.find("mf"), player.find("pt")};
+    for (int count = 2; count <= 4; ++count) {
+        player.tap(ingredient(player, kCrystals, 1));
+        EXPECT_EQ(stirring(lanterns, 0.8f), count < 4 ? std::set<std::string>{} : std::set<std::string>{"herb"});
+    }
+    player.snap("potion/splash");
+
+    goToBottles(player);
+    takeBottle(player, 1);
+    EXPECT_FALSE(stirring(named("spoon_00"), 5).empty());
+    startStirring(player);
+    player.snap("potion/uncorking");
+    player.waitUntil([&] { return !player.find("border"); });
+    EXPECT_EQ(stirring(named("book0"), 6).size(), 1u);
+    openBook(player, 1);
+    player.snap("potion/spell");
+    player.tapWhenReady("yes");
+    player.wait(1.7f);
+    player.snap("potion/casting");
 }
 
 TEST(PotionVisits, LeavingHalfwayWinsNothingAndTheNextVisitStartsAfresh) {
