@@ -117,7 +117,6 @@ void FQBase::readyToShow() {
     m_showLayer = std::exchange(m_sceneLayout, workshop);
     // The show covers it, so drawing it would only cost time.
     workshop->setVisible(false);
-    hideFingerTips(m_fingerSprite);
     m_nextButton->setEnabled(true);
     Common::sound.play("Common:0009");
 

@@ -182,6 +182,8 @@ void FQScrollBase::putMenuAway() {
 void FQScrollBase::setMenuVisible(bool visible) {
     if (m_menuAway)
         return;
+    if (FQBase* scene = getInstanceNode(); !visible)
+        scene->hideFingerTips(scene->getFingerSprite());
     m_level1List->setVisible(visible);
     for (FQScrollLayer* list : m_level2Lists)
         list->setVisible(visible && list == m_currentList);

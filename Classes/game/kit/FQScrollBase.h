@@ -68,7 +68,7 @@ protected:
     bool isMenuDisabled() const { return m_menuDisabled; }
     /// Disables the menu and hides it for good; for `readyToShow`. The lists live on, as callbacks may refer to them.
     void putMenuAway();
-    /// Hides the menu for a snapshot, or shows it again unless it has been put away.
+    /// Hides the menu and the finger for a snapshot, or shows the menu again unless it has been put away.
     void setMenuVisible(bool visible);
 
 private:
