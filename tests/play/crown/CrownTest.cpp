@@ -4,11 +4,14 @@
 #include "common/menus/LockHelper.h"
 #include "common/rewards/ProgressBar.h"
 #include "common/rewards/Star.h"
+#include "common/saves/AlbumPictures.h"
 #include "common/saves/GameManager.h"
 #include "engine/storage/Settings.h"
 #include "framework/nodes/QVButton.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/ZBSnapshotLayer.h"
+#include "game/album/AtlasDialog.h"
+#include "play/Wardrobe.h"
 #include "rig/Folders.h"
 #include "rig/Pixels.h"
 
@@ -49,6 +52,23 @@ std::string savedCrown(int slot) {
 void dragItem(GamePlayer& player, const P007& workshop, int index, Vec2 to) {
     player.pullOut(itemOf(workshop.getCurrentList(), index), to);
     player.wait(0.8f);
+}
+
+/// Whether the first crown's third slot, right of the middle and low down, shows green on the princess's head.
+bool wearsEmeraldInThirdSlot(GamePlayer& player) {
+    constexpr Vec2 kAboveFeet{26, 596};
+    constexpr int kSway = 10;
+    const Vec2 spot = player.find<PrincessModel>()->getSkeleton()->convertToWorldSpace(kAboveFeet);
+    const Image screen = player.draw();
+    int green = 0;
+    for (int down = -kSway; down <= kSway; ++down) {
+        for (int across = -kSway; across <= kSway; ++across) {
+            const Rgba pixel =
+                screen.at(static_cast<int>(spot.x) + across, screen.height() - static_cast<int>(spot.y) + down);
+            green += pixel.g > pixel.r + 50 && pixel.g > pixel.b + 30;
+        }
+    }
+    return green > 30;
 }
 
 using Crown = AtBothWidths;
@@ -106,6 +126,50 @@ TEST_P(Crown, FiveDifferentStonesEarnThreeStarsAndTheAlbumGetsWhatSheMade) {
     EXPECT_EQ(saved.at(0, 0).a, 0);
 
     EXPECT_EQ(stonesOf(enterWorkshop(player)), Stones(5, kEmpty));
+}
+
+TEST_P(Crown, AfterARestartItIsInTheAlbumAndCanBeWorn) {
+    const GamePlayer::Options options{.width = GetParam()};
+    inOwnProcess([&] {
+        GamePlayer player(options);
+        playCrown(player);
+    });
+    inOwnProcess([&] {
+        GamePlayer player(options);
+        player.enterRoom("tujianp");
+        player.wait(6);
+        player.tap("tiarashow01");
+        player.waitFor<AtlasDialog>();
+        player.wait(1.5f);
+        player.snap("crown/album");
+        player.pressKey(Key::Back);
+        player.wait(1);
+        player.goHome();
+
+        bedroom::wearOwnWork(player, PrincessMakeupKind::Crown, 1, "crown/worn");
+        bedroom::enter(player);
+        EXPECT_TRUE(wearsEmeraldInThirdSlot(player));
+    });
+}
+
+TEST(CrownAlbum, TheSixteenthCrownSparesTheOneThatIsWorn) {
+    GamePlayer player;
+    for (int slot = 1; slot <= PrincessOutfit::kDesignCount; ++slot)
+        AlbumPictures::add(AtlasType::Crown, quartersImage(48, 32));
+    bedroom::wearOwnWork(player, PrincessMakeupKind::Crown, 1);
+    const std::string worn = savedCrown(1);
+    const std::string second = savedCrown(2);
+
+    enterWorkshop(player);
+    openCategory(player, P007::kStones);
+    for (int stone : {0, 1, 3})
+        choose(player, stone);
+    goToShow(player);
+    EXPECT_TRUE(wearsEmeraldInThirdSlot(player));
+    player.tapWhenReady("next");
+    player.collectRewards();
+    EXPECT_EQ(savedCrown(1), worn);
+    EXPECT_NE(savedCrown(2), second);
 }
 
 TEST_P(Crown, EveryCrownAndStoneCanBeBoughtAndTried) {
@@ -293,6 +357,16 @@ TEST_P(Crown, ASnapshotBringsTheMenuBackOnlyInTheWorkshop) {
     EXPECT_EQ(listsAfterSnapshot("crown/snapshot-show"), 0U);
     player.goHome();
     EXPECT_EQ(savedCrown(1), "");
+}
+
+TEST(CrownShow, AStepButtonLeadsThereToo) {
+    GamePlayer player;
+    P007& workshop = enterWorkshop(player);
+    player.tap(workshop.createNextStepButton());
+    player.wait(1.8f);
+    EXPECT_FALSE(workshop.getShowLayer());
+    player.wait(0.3f);
+    EXPECT_TRUE(workshop.getShowLayer());
 }
 
 TEST(CrownStore, KeepsTheLatestFifteenDescriptions) {
