@@ -25,7 +25,7 @@ CATEGORIES = {
     "Hair": ([_portrait(*hairstyle) for hairstyle in HAIRSTYLES], centred(126, 116), 0),
     "Head": (HEADS, centred(108, 92), 3),
     "Body": ([group(art for slot, art in outfit.items() if slot != "clothes02") for outfit in OUTFITS],
-             centred(108, 100), 0),
+             centred(120, 114), 6),
     "Shoe": ([_pair(shoe) for shoe in SHOES], centred(100, 90), 2),
 }
 for category, (drawings, box, emblem) in CATEGORIES.items():

@@ -81,6 +81,24 @@ TEST_P(PonyMakeup, ADressedPonyEarnsThreeStarsAndIsKept) {
     EXPECT_EQ(HorseMakeupHelper::getLatestModelNo(), 0);
     EXPECT_EQ(kept(0), (Look{1, 3, 0, 5}));
 
+    player.enterRoom("tujianp");
+    player.wait(2);
+    // The first tap brings the grey painting to colour, and the second opens it.
+    for (int taps = 0; taps < 2; ++taps) {
+        player.tap("pony01");
+        player.wait(3);
+    }
+    const auto isOnShow = [&](Node& node) {
+        auto* pony = dynamic_cast<HorseModel*>(&node);
+        return pony && Player::isShown(pony) && std::abs(pony->getPositionWorld().x - GetParam() / 2) < 200;
+    };
+    const std::vector<Node*> onShow = player.findAll(isOnShow);
+    player.snap("pony/album");
+    ASSERT_EQ(onShow.size(), 1u);
+    EXPECT_EQ(static_cast<HorseModel*>(onShow[0])->getSkeleton()->getPose().skin()->name, "02");
+    player.pressKey(Key::Back);
+    player.goHome();
+
     enterMakeup(player);
     EXPECT_EQ(worn(), kept(0));
     tapCategory(player, Head);
