@@ -12,12 +12,13 @@ CARD = centred(660, 480)
 COVER = Box(X - 430, 74, 860, 654)
 PAPER = Box(X - 400, 104, 800, 568)
 OFFER_Y = 356
+PET_Y, PET_ZOOM = -84, 1.6
 
 # The game scales what it shows by these, and the pages magnify it again.
 OFFERED_SCALES = {"tiara": 0.7, "vase": 0.5, "horse": 0.4, "dress": 0.55, "pet": 0.4}
 
 # Where a creation's own origin lies on its card, and its scale there.
-PLACES = {"tiara": ((0, -34), 1.1), "vase": ((0, 92), 0.98), "horse": ((0, 8), 0.66), "dress": ((0, 200), 0.8),
+PLACES = {"tiara": ((0, -24), 1), "vase": ((0, 92), 0.98), "horse": ((0, 8), 0.66), "dress": ((0, 200), 0.8),
           "neck": ((9, -28), 1.05)}
 
 BLANK = picture(f"{FOLDER}/blank.png", NOTHING, centred(2, 2))
@@ -28,15 +29,16 @@ BACK = picture(f"{FOLDER}/back.png", round_button(ARROW.mirror(), "mint"), centr
 def _card(name):
     outline = '<rect x="-328" y="-238" width="656" height="476" rx="26" {}/>'
     scene = cards[name].inside(draw(outline.format('fill="#fff"')))
-    return picture(f"{FOLDER}/{name}.png", scene + draw(outline.format('class="gold-deep-line" stroke-width="4"')), CARD)
+    rim = draw(outline.format('class="gold-deep-line" stroke-width="4"'))
+    return picture(f"{FOLDER}/{name}.png", scene + rim, CARD)
 
 
 CARDS = {name: _card(name) for name in ("tiara", "vase", "dress", "horse", "neck", "flower-card", "pet", "new-pet")}
 
 
 def _heading(hue, badge, english, chinese):
-    medal = draw('<circle r="48" class="gold"/><circle r="40" class="white" stroke="none"/>') + badge.fit(centred(64, 66))
-    return (pill(centred(360, 68), hue) + medal.move(-150, 0)
+    medal = draw('<circle r="48" class="gold"/><circle r="40" class="white" stroke="none"/>')
+    return (pill(centred(360, 68), hue) + (medal + badge.fit(centred(64, 66))).move(-150, 0)
             + words(english, chinese, size=33, colour="#fff", outline=f"{hue}-dark").move(34, 0))
 
 
@@ -78,7 +80,7 @@ def _photo(kind, shift=0):
 
 def _pet_place(number, x, marker):
     hidden = number == 2
-    return [_stage(f"stage{number}", (x, -84), 1.6, marker),
+    return [_stage(f"stage{number}", (x, PET_Y), PET_ZOOM, marker),
             Sprite(f"name0{number}", f"{UI}/name01.png", at=(x, 102), z=2, hidden=hidden),
             Sprite(f"word0{number}", f"{UI}/word01.png", at=(x, 174), z=2, hidden=hidden)]
 
@@ -95,9 +97,11 @@ album("flower", "mint", (POSY, "My Flowers", "我的花朵"), 770,
 _paw = room["paw"].recolour(berry="lavender").at(0, 0).scale(0.6)
 _unknown = cards["unknown-egg"] + group(_paw.scale(1.6).rotate(80).move(x, y)
                                         for x, y in [(-80, 172), (0, 148), (80, 172)])
+# The second pet takes the place of this picture's middle.
+_question = picture(f"{FOLDER}/question.png", _unknown.move(0, -PET_Y).scale(1 / PET_ZOOM), centred(150, 360))
 album("pet", "violet", (BOOK, "My Pets", "我的宠物"), 700,
       _pet_place(1, -165, Sprite("pet01", BLANK)),
-      _pet_place(2, 165, Sprite("question", _unknown.move(0, 84).scale(1 / 1.6))),
+      _pet_place(2, 165, Sprite("question", _question)),
       ornaments=[Sprite("popup", group(_paw.rotate(80).move(X + side * x, 698) for side in (-1, 1) for x in (250, 300)),
                         hidden=True)])
 
@@ -137,8 +141,8 @@ _rays = (draw('<circle r="230" class="lemon-glow"/>')
 offer("pet", "violet", [Sprite("book02", _rays), _stage("stage", (0, -14), 2.3, Sprite("photo", BLANK, z=2), z=2)],
       heading=(BOOK, "A new friend!", "新朋友来啦！"), card="new-pet", asks=False)
 
+GLINTS = [(-150, -60, 1.4), (140, -100, 1.1), (165, 70, 1.5), (-160, 110, 1), (-60, -145, 0.9)]
 picture("game/03_minigame/P005/chongwuguang.png",
         draw('<circle cy="40" r="200" class="lemon-glow"/>')
-        + group(shape("spark").scale(size).move(x, y)
-                for x, y, size in [(-150, -60, 1.4), (140, -100, 1.1), (165, 70, 1.5), (-160, 110, 1), (-60, -145, 0.9)]),
+        + group(shape("spark").scale(size).move(x, y) for x, y, size in GLINTS),
         centred(400, 480))

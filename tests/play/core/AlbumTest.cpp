@@ -113,6 +113,8 @@ void leafThrough(GamePlayer& player, const Album& album, bool snap) {
         ASSERT_EQ(entryInView(player), page);
         EXPECT_EQ(back->isEnabled(), page > 0);
         EXPECT_EQ(next->isEnabled(), page < album.pages - 1);
+        for (Pet* pet : player.findAll<Pet>(dialog))
+            EXPECT_NEAR(pet->getPositionWorld().y, player.find<Pet>(dialog)->getPositionWorld().y, 1);
         if (snap && page < 2)
             player.snap(formatText("album/%s%d", album.name, page + 1));
         player.tap(next);
