@@ -58,7 +58,9 @@ def _bake_choices():
 
 
 def _chair(number, x):
-    return [Sprite(f"chair{number:02}", f"{FOLDER}/chair01.png", pivot=(0, 0), at=(x, CHAIR_Y), z=8),
+    # The princess's hair would hide a chair of the common size.
+    rank = {"scale": 1.24, "z": 7} if x == MIDDLE else {"z": 8}
+    return [Sprite(f"chair{number:02}", f"{FOLDER}/chair01.png", pivot=(0, 0), at=(x, CHAIR_Y), **rank),
             Panel(f"chair{number:02}colarea", box=centred(220, 310, at=(x, CHAIR_Y - 85)))]
 
 
@@ -75,7 +77,7 @@ def _cup(number, x):
 
 def _dessert(number, name):
     return Panel(f"d{number:02}layer", Sprite(f"d{number:02}y", _DESSERT_SHADOW),
-                 Sprite(f"d{number:02}", _bake(name, _desserts[name], centred(96, 124))),
+                 Sprite(f"d{number:02}", _bake(name, _desserts[name], Box(-48, -62, 96, 106))),
                  box=(0, 0, 0, 0), at=(MIDDLE, FRONT_Y), z=40, hidden=True)
 
 
@@ -91,8 +93,7 @@ def _laid_table():
         Sprite("saucers", saucers, z=24),
         Sprite("plates", plates, z=24),
         Sprite("poty", _shadow(130, 8).move(*POT_AT), z=25),
-        Sprite("pot", _bake("pot", _service["pot"].move(*POT_AT), POT_BOX._replace(x=POT_AT[0] + POT_BOX.x,
-                                                                                   y=POT_AT[1] + POT_BOX.y)), z=32),
+        Sprite("pot", _bake("pot", _service["pot"], POT_BOX), at=(POT_AT[0], POT_AT[1] + POT_BOX.centre[1]), z=32),
         Sprite("decoration", f"{FOLDER}/decoration01.png", at=CENTREPIECE_AT, z=28),
         [_cup(number, x) for number, x in enumerate(CHAIR_XS, 1)],
         Sprite("sugara", _service["sugar-bowl"].move(SUGAR_X, FRONT_Y - 6), z=38),
@@ -131,7 +132,7 @@ def _bottom_panel():
     window = Box(MIDDLE - 480, 650, 960, 116)
     friends = group(_portrait(figure, face_y).move(x, 0) for (figure, face_y, _), x in ((GUESTS[4], 34), (GUESTS[1], -34)))
     furniture = CHAIRS[0].scale(0.4).move(-62, -68) + CENTREPIECES[0].move(56, 0)
-    choices = CHAIRS + [_small_table.dressed(cloth) for cloth in CLOTHS] + CENTREPIECES
+    choices = CHAIRS + [_small_table.icon(cloth) for cloth in CLOTHS] + CENTREPIECES
     return Panel("Panel_bottom",
                  _tab("cha", "chal", "zobrik", friends, 286, 604),
                  _tab("deco", "decol", "decoi", furniture, 418, 604),

@@ -1,6 +1,7 @@
 """The tea table and its five cloths. The origin is the middle of the top; the far edge is 79 above it."""
 
 import math
+from itertools import pairwise
 from typing import NamedTuple
 
 from baker import *
@@ -59,7 +60,7 @@ class Table(NamedTuple):
 
     def _along_edge(self, art):
         pieces, joints = [], self._joints()
-        for left, right in zip(joints, joints[1:]):
+        for left, right in pairwise(joints):
             (y0, y1), squeeze = (self._front(left), self._front(right)), (right - left) / HEM_LENGTH
             pieces.append(art.styled(
                 transform=f"matrix({squeeze} {(y1 - y0) / HEM_LENGTH} 0 1 {(left + right) / 2} {(y0 + y1) / 2 + 3})"))
@@ -70,9 +71,15 @@ class Table(NamedTuple):
 
     def skirt(self):
         """Reaches the floor, to hide the legs of the company."""
-        folds = "".join(f"M{x} {self._front(x) + 20}v{SKIRT_DROP - 24}" for x in range(25 - int(self.half), int(self.half), 25))
-        return (self._side(SKIRT_DROP, 'class="petal"') + draw(f'<path d="{folds}" class="pink-deep-line" opacity=".3"/>')
-                ).scale(0.99, 1)
+        def pleat(left, right):
+            y0, y1 = self._front(left), self._front(right)
+            return draw(f'<path class="white" stroke-width="2" d="M{left} {y0}L{left * 1.01} {y0 + SKIRT_DROP}'
+                        f'Q{(left + right) / 2} {(y0 + y1) / 2 + SKIRT_DROP + 22} {right * 1.01} {y1 + SKIRT_DROP}'
+                        f'L{right} {y1}Z"/>')
+
+        joints = self._joints()
+        edges = sorted(joints + [(left + right) / 2 for left, right in pairwise(joints[1:-1])])
+        return group(pleat(left, right) for left, right in pairwise(edges)).scale(0.99, 1)
 
     def top(self, cloth):
         return (self._outline(f'class="{cloth.top}"') + self._outline('fill="#fff" opacity=".3"', 2)
@@ -86,5 +93,6 @@ class Table(NamedTuple):
             art += group(_trimmings[cloth.between].move(x, self._front(x)) for x in self._joints()[2:-2])
         return art
 
-    def dressed(self, cloth):
-        return self.skirt() + self.hanging(cloth) + self.top(cloth)
+    def icon(self, cloth):
+        """On a leg and seen from lower down, or it would be taken for a cake."""
+        return _trimmings["leg"] + (self.hanging(cloth) + self.top(cloth)).scale(1, 0.66)
