@@ -1,5 +1,6 @@
 #include "Moves.h"
 
+#include "common/rewards/ProgressBar.h"
 #include "framework/utils/QVUtils.h"
 
 namespace vellora::tea {
@@ -47,6 +48,10 @@ std::vector<Node*> dessertsOnTable(GamePlayer& player) {
     return desserts;
 }
 
+int starsEarned(GamePlayer& player) {
+    return player.game()->getProgressBar()->getStarNum();
+}
+
 void joinParty(GamePlayer& player) {
     player.enterRoom("eatp");
     player.skipTalk();
@@ -59,10 +64,8 @@ void openGuests(GamePlayer& player) {
 
 void openDecorations(GamePlayer& player) {
     openList(player, "deco", "decol");
-    // The first time, the list glides from its end to its start.
-    const Node* first = part(player, "item", 1);
-    for (float before = -1e6f; before != player.boxOf(*first).x; player.wait(0.35f))
-        before = player.boxOf(*first).x;
+    // The first time, the list waits at its end for a moment, and then glides to its start.
+    player.wait(0.1f);
 }
 
 void invite(GamePlayer& player, int guest, P011ChairNo chairNo) {

@@ -22,6 +22,7 @@ Vec2 mouthAt(GamePlayer& player, P011ChairNo chairNo);
 Vec2 seatOf(GamePlayer& player, P011ChairNo chairNo);
 Node* cupOf(GamePlayer& player, P011ChairNo chairNo);
 std::vector<Node*> dessertsOnTable(GamePlayer& player);
+int starsEarned(GamePlayer& player);
 
 // Playing. Guests and decorations have their numbers in the lists, from 1.
 

@@ -1,15 +1,10 @@
 #include "Moves.h"
 
-#include "common/rewards/ProgressBar.h"
 #include "common/rewards/Star.h"
-#include "framework/utils/QVUtils.h"
+#include "rig/RecordingAudio.h"
 
 namespace vellora::tea {
 namespace {
-
-int starsEarned(GamePlayer& player) {
-    return player.game()->getProgressBar()->getStarNum();
-}
 
 using TeaParty = AtBothWidths;
 INSTANTIATE_TEST_SUITE_P(, TeaParty, kBothWidths, widthName);
@@ -63,6 +58,60 @@ TEST_P(TeaParty, EveryChairServedAndEverythingDressedEarnsThreeStars) {
     player.snap("tea/reward");
     player.collectRewards();
     EXPECT_EQ(Star::getTotalStar(), 3);
+}
+
+TEST(TeaPartyVisits, OneStarAndThenThree) {
+    GamePlayer player({.seed = 5});
+    joinParty(player);
+    tapDecoration(player, 6);
+    serve(player, kRightChair);
+    player.tapWhenReady("next");
+    player.collectRewards();
+    EXPECT_EQ(Star::getTotalStar(), 1);
+
+    playTeaParty(player);
+    EXPECT_EQ(Star::getTotalStar(), 4);
+}
+
+TEST(TeaPartyVisits, LeavingInTheMiddleOfEverythingFreesTheRoom) {
+    GamePlayer player({.seed = 2});
+    player.enterRoom("eatp");
+    player.goHome();
+
+    joinParty(player);
+    const int dog = 7;
+    invite(player, 1, kLeftChair);
+    const Weak<Node> sentBack = chair(player, kLeftChair).getChara()->getModel();
+    invite(player, dog, kLeftChair);
+    const Weak<Node> seated = chair(player, kLeftChair).getChara()->getModel();
+    const Weak<Node> itemOfSeated = part(player, "guest", dog);
+    tapDecoration(player, 15);
+    pourFor(player, kMiddleChair);
+    player.tap("decoration");
+    carry(player, cupOf(player, kMiddleChair), mouthAt(player, kMiddleChair));
+    carry(player, part(player, "pot"), player.spotOf(cupOf(player, kLeftChair)));
+    player.press(player.spotOf(part(player, "sugara")));
+    player.goHome();
+    player.lift();
+
+    EXPECT_FALSE(sentBack || seated || itemOfSeated);
+    EXPECT_TRUE(player.audio().isPlaying("backgroundmusic1")) << "the music box had paused the music";
+    EXPECT_EQ(Star::getTotalStar(), 0);
+}
+
+TEST(TeaPartyVisits, ThePartyGoesOnAfterASnapshot) {
+    GamePlayer player;
+    joinParty(player);
+    openGuests(player);
+    player.wait(2.5f);
+    player.draw();
+    player.tapWhenReady("photo");
+    player.wait(1.5f);
+    player.snap("tea/snapshot");
+    player.tapWhenReady("close");
+    player.wait(1);
+    invite(player, 6, kLeftChair);
+    EXPECT_TRUE(chair(player, kLeftChair).isOccupied());
 }
 
 } // namespace
