@@ -73,7 +73,7 @@ def _drawings(guest, is_prince):
 
 def _drinking_hand(clip):
     gestures.drink(clip)
-    gestures.show_only(clip, ("cup", "handR"))
+    gestures.show_only(clip, ("foreR", "cup", "handR"))
 
 
 def _company(stem, guests, is_prince):

@@ -30,6 +30,7 @@ AT_MOUTH = Arm(30, -147, -150, 0.58, 1.14)
 AT_CHEEK = Arm(38, -166, -198, 0.66)
 AT_CHIN = Arm(27, -147, -160, 0.68, 1.06)
 SIPPING = Arm(31, -154, -150, 0.76)
+AT_SAUCER = Arm(24, -48, -40)
 
 # The game shows the glove that a "hand" event names; the flat pose of both hands has a name of its own.
 GLOVES = {"rest": "glove012", "open": "glove07", "point": "glove08", "flat": "glove09", "hold": "glove010"}
@@ -284,10 +285,10 @@ def eat(clip):
 
 
 def drink(clip, lifted=0, set_down=None):
-    """Sips from a cup, which is in the hand between these two times."""
+    """Sips from the cup that stands on the table before the figure, and is in the hand between these two times."""
     set_down = set_down or clip.length
     start, end = 1.15, set_down - 0.9
-    poses = {lifted: REST} | held(start, end, SIPPING) | {set_down: REST}
+    poses = {lifted: AT_SAUCER} | held(start, end, SIPPING) | {set_down: AT_SAUCER}
     arms(clip, poses, "R")
     shape_hand(clip, "hold", lifted, set_down)
     hold_still(clip)

@@ -103,7 +103,7 @@ def _drink(clip):
 
 def _drinking_hand(clip):
     _drink(clip)
-    gestures.show_only(clip, ("cup", "handR", *RIGHT_GLOVES))
+    gestures.show_only(clip, ("foreR", "glove01", "dress05", "cup", "handR", *RIGHT_GLOVES))
 
 
 def _dress_form(clip):

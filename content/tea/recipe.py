@@ -5,14 +5,14 @@ From back to front: chairs, the company (z 12), the table, what stands on it, th
 
 from baker import *
 
-from ..common.ui import panel
+from ..common.ui import FRAMES, panel, round_button
 from ..guests.people import ladies, princes
 from ..guests.pets import cat, dog
 from .table import CLOTHS, Table
 from .teapot import POT_BOX
 
 FOLDER = "game/03_minigame/P011"
-FRAME, LIT_FRAME = (f"game/03_minigame/01_common/ui/frame007{suffix}.png" for suffix in ("", "_l"))
+FRAME = "game/03_minigame/01_common/ui/frame007.png"
 
 MIDDLE = 681
 CHAIR_XS, CHAIR_Y = (MIDDLE - 280, MIDDLE, MIDDLE + 280), 368
@@ -113,7 +113,7 @@ def _guest_item(number, figure, face_y, hue):
 
 
 def _decoration_item(number, art):
-    return Sprite(f"item{number:02}", FRAME, Sprite(f"light{number:02}", LIT_FRAME, hidden=True),
+    return Sprite(f"item{number:02}", FRAME, Sprite(f"light{number:02}", _MARKER, hidden=True),
                   Sprite(f"dimage{number:02}", art.fit(ICON_BOX)))
 
 
@@ -145,6 +145,7 @@ def _bottom_panel():
 
 
 _bake_choices()
+_MARKER = _bake("marker", FRAMES["frame-lit"] + round_button("tick", "green", 38).move(-45, -39), centred(128, 116))
 _TEA, _DESSERT_SHADOW = _bake("tea", _service["tea"]), _bake("dessert-shadow", _shadow(96, 35))
 Layout("game/json/p011.json",
        Sprite("bg", _bake("bg", Sheet("terrace.svg")["terrace"], SCREEN), z=-1),

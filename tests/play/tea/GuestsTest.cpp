@@ -69,10 +69,11 @@ TEST_P(TeaGuest, SitsDownEatsAndDrinks) {
     pourFor(player, place);
     waitUntilFree(player, place);
 
+    player.waitUntil([&] { return !player.game()->getFingerSprite()->getNumberOfRunningActions(); });
     carry(player, cupOf(player, place), mouthAt(player, place));
-    player.wait(0.8f);
+    player.wait(guest == 0 ? 0.75f : 0.35f);
     player.snap(name + "-lifting");
-    player.wait(1);
+    player.wait(1.3f);
     player.snap(name + "-drinking");
     const bool isPet = guest == kCat || guest == kDog;
     ASSERT_EQ(player.find("hand") == nullptr, isPet);

@@ -103,6 +103,11 @@ void serve(GamePlayer& player, P011ChairNo chairNo) {
     waitUntilFree(player, chairNo);
 }
 
+void endParty(GamePlayer& player) {
+    player.wait(0.6f);
+    player.tapWhenReady("next");
+}
+
 void playTeaParty(GamePlayer& player) {
     constexpr int kCat = 6;
     joinParty(player);
@@ -111,7 +116,7 @@ void playTeaParty(GamePlayer& player) {
         tapDecoration(player, freeDecoration);
     for (const P011ChairNo chairNo : kChairs)
         serve(player, chairNo);
-    player.tapWhenReady("next");
+    endParty(player);
     player.collectRewards();
 }
 

@@ -38,5 +38,7 @@ void pourFor(GamePlayer& player, P011ChairNo chairNo);
 void waitUntilFree(GamePlayer& player, P011ChairNo chairNo);
 /// A dessert and a cup of tea, to the last sip.
 void serve(GamePlayer& player, P011ChairNo chairNo);
+/// Presses the next button, once the photo button has made way for it.
+void endParty(GamePlayer& player);
 
 } // namespace vellora::tea

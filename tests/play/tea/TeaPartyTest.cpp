@@ -53,7 +53,7 @@ TEST_P(TeaParty, EveryChairServedAndEverythingDressedEarnsThreeStars) {
     EXPECT_EQ(starsEarned(player), 3);
     player.wait(0.7f);
     player.snap("tea/served");
-    player.tapWhenReady("next");
+    endParty(player);
     player.wait(4.5f);
     player.snap("tea/reward");
     player.collectRewards();
@@ -65,7 +65,7 @@ TEST(TeaPartyVisits, OneStarAndThenThree) {
     joinParty(player);
     tapDecoration(player, 6);
     serve(player, kRightChair);
-    player.tapWhenReady("next");
+    endParty(player);
     player.collectRewards();
     EXPECT_EQ(Star::getTotalStar(), 1);
 
