@@ -30,7 +30,7 @@ AT_MOUTH = Arm(30, -147, -150, 0.58, 1.14)
 AT_CHEEK = Arm(38, -166, -198, 0.66)
 AT_CHIN = Arm(27, -147, -160, 0.68, 1.06)
 SIPPING = Arm(31, -154, -150, 0.76)
-AT_SAUCER = Arm(24, -48, -40)
+AT_SAUCER = Arm(42, -34, -32, 0.85)
 
 # The game shows the glove that a "hand" event names; the flat pose of both hands has a name of its own.
 GLOVES = {"rest": "glove012", "open": "glove07", "point": "glove08", "flat": "glove09", "hold": "glove010"}

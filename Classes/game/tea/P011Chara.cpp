@@ -31,7 +31,8 @@ const Traits& traitsOf(const ModelBase& model) {
     static constexpr Traits kLady{Kind::FemaleGuest, {0, -220}, "P011:0012_otherprincess", "P011:0002_otherprincess"};
     static constexpr Traits kDog{Kind::Dog, {0, -210}, "P011:0011", "P011:0032"};
     static constexpr Traits kCat{Kind::Cat, {0, -210}, "P011:0010", "P011:0031"};
-    static constexpr const Traits* kByModelNo[] = {&kPrincess, &kPrince, &kPrince, &kLady, &kLady, &kLady, &kDog, &kCat};
+    static constexpr const Traits* kByModelNo[] = {&kPrincess, &kPrince, &kPrince, &kLady,
+                                                   &kLady,     &kLady,   &kDog,    &kCat};
     // A model exists only for the numbers of the model table.
     return *kByModelNo[model.getModelNo() - 1];
 }

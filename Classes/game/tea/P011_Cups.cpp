@@ -26,7 +26,7 @@ constexpr float kCatLaps = 2;
 } // namespace
 
 void P011::initCups() {
-    for (int number = 1; QVLayer*& cup : m_cupLayers) {
+    for (int number = 1; QVLayer * &cup : m_cupLayers) {
         cup = m_sceneLayout->getSubLayer(QVUtils::stringAddInt("cup", number++, 2) + "layer");
         cup->setAnchorIgnoredForPosition(false);
         makeDraggable(cup, &P011::onCupTouchAble, &P011::onCupWillMoveTo, &P011::onCupTouchEnded);
@@ -131,8 +131,8 @@ void P011::emptyCup(Node* cup, const P011Chara* chara) {
     };
     cup->runAction(sequence(delay(kFirstSip), call([chara] { chara->playDrinkingSound(); })));
     if (chara->isPrincess())
-        cup->runAction(
-            sequence(delay(kPrincessTakesCup), call(takeCup), delay(kPrincessLeavesCup - kPrincessTakesCup), showSelf()));
+        cup->runAction(sequence(delay(kPrincessTakesCup), call(takeCup), delay(kPrincessLeavesCup - kPrincessTakesCup),
+                                showSelf()));
     else
         takeCup();
 }

@@ -50,7 +50,7 @@ void P011::initDecoOfBottomPanel() {
 }
 
 void P011::initLockedItems() {
-    for (int index = 0; P011Deco* deco : m_decos) {
+    for (int index = 0; P011Deco * deco : m_decos) {
         deco->setLockStatus(LockHelper::getItemLockStatus(categoryOf(index), index % kGroupSize + 1));
         ++index;
     }
@@ -133,8 +133,8 @@ void P011::pullDecoOut(Node* item, Vec2 finger) {
     copy->setScale(scale.x, scale.y);
     m_sceneLayout->addChild(copy);
     setDraggingObjectZorder(copy);
-    copy->runAction(spawn(moveTo(0.1f, m_sceneLayout->convertToNodeSpace(finger) + kAboveFinger),
-                          scaleTo(0.3f, kCarriedScale)));
+    copy->runAction(
+        spawn(moveTo(0.1f, m_sceneLayout->convertToNodeSpace(finger) + kAboveFinger), scaleTo(0.3f, kCarriedScale)));
     m_draggingDeco = copy;
 }
 

@@ -45,9 +45,9 @@ void P011::putBack(Node* node, Node* shadow) {
 }
 
 void P011::initDesserts() {
-    for (int number = 1; Vec2& place : m_dessertPositions)
+    for (int number = 1; Vec2 & place : m_dessertPositions)
         place = m_sceneLayout->getSubNode(QVUtils::stringAddInt("d", number++, 2) + "position")->getPosition();
-    for (int number = 1; QVLayer*& dessert : m_dessertLayers) {
+    for (int number = 1; QVLayer * &dessert : m_dessertLayers) {
         dessert = m_sceneLayout->getSubLayer(QVUtils::stringAddInt("d", number++, 2) + "layer");
         makeDraggable(dessert, &P011::onDessertTouchAble, &P011::onDessertWillMoveTo, &P011::onDessertTouchEnded);
     }

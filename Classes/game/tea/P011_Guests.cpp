@@ -67,9 +67,9 @@ void listenForTaps(ModelBase* model) {
 void P011::initChairs() {
     for (const P011ChairNo chairNo : {kLeftChair, kMiddleChair, kRightChair}) {
         const std::string name = QVUtils::stringAddInt("chair", chairNo + 1, 2);
-        m_chairs[chairNo] = P011Chair::create(chairNo, m_sceneLayout->getSubSprite(name),
-                                              m_sceneLayout->getSubNode(name + "colarea"), nullptr,
-                                              chairNo == kMiddleChair);
+        m_chairs[chairNo] =
+            P011Chair::create(chairNo, m_sceneLayout->getSubSprite(name), m_sceneLayout->getSubNode(name + "colarea"),
+                              nullptr, chairNo == kMiddleChair);
         m_chairs[chairNo]->setDeco(m_decos.front());
     }
 }

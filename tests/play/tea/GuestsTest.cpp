@@ -1,7 +1,8 @@
 #include "Moves.h"
 
+#include "common/menus/LockHelper.h"
+#include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
-#include "framework/widgets/QVScrollLayer.h"
 
 namespace vellora::tea {
 namespace {
@@ -77,9 +78,8 @@ TEST_P(TeaGuest, SitsDownEatsAndDrinks) {
     player.snap(name + "-drinking");
     const bool isPet = guest == kCat || guest == kDog;
     ASSERT_EQ(player.find("hand") == nullptr, isPet);
-    const Vec2 cup =
-        isPet ? player.boxOf(*part(player, "cup01")).center()
-              : dynamic_cast<ModelBase*>(player.find("hand"))->getSkeleton()->getBoneWorldPosition("cup");
+    const Vec2 cup = isPet ? player.boxOf(*part(player, "cup01")).center()
+                           : dynamic_cast<ModelBase*>(player.find("hand"))->getSkeleton()->getBoneWorldPosition("cup");
     EXPECT_LT(distanceBetween(cup, mouthAt(player, place)), 45);
     waitUntilFree(player, place);
 
@@ -132,16 +132,18 @@ INSTANTIATE_TEST_SUITE_P(, TeaRoughHands, testing::Values(1u, 2u, 3u));
 
 TEST_P(TeaRoughHands, LeaveAPartyThatCanStillBeWon) {
     GamePlayer player({.seed = GetParam()});
+    // The dialog of a priced item would take all further touches.
+    for (const LockCategory category : {LockCategory::Chair, LockCategory::TableCloth, LockCategory::RoomDeco})
+        LockHelper::saveItemPurchased(LockHelper::getKeyForItem(category, 3));
     player.enterRoom("eatp");
     const Vec2 potPlace = part(player, "pot")->getPosition();
     const auto anySpot = [&](float bottom, int height) {
         return Vec2(230 + QVUtils::randomInt(900), bottom + static_cast<float>(QVUtils::randomInt(height)));
     };
-    // The decorations are left alone, since the dialog of a priced one would take all further touches.
     const auto flail = [&] {
         const Vec2 from = QVUtils::randomInt(2) ? anySpot(10, 100) : anySpot(210, 300);
         if (QVUtils::randomInt(8) == 0)
-            return player.tap(player.boxOf(*part(player, "cha")).center());
+            return player.tap(player.boxOf(*part(player, QVUtils::randomInt(3) ? "cha" : "deco")).center());
         player.press(from);
         if (QVUtils::randomInt(3)) {
             player.slideTo(from + Vec2(0, 40), 0.04f);
@@ -157,6 +159,7 @@ TEST_P(TeaRoughHands, LeaveAPartyThatCanStillBeWon) {
         flail();
     player.wait(5);
 
+    EXPECT_FALSE(player.find("carried") || player.find("sugar") || player.find("hand"));
     openGuests(player);
     expectListInOrder(player);
     EXPECT_LT(distanceBetween(part(player, "pot")->getPosition(), potPlace), 0.1f);
