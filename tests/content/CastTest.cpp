@@ -53,7 +53,9 @@ TEST_F(Cast, EveryoneDrinksAtTheTablesHeightForAsLongAsTheCupIsAway) {
 }
 
 TEST_F(Cast, TheDrinkingHandShowsNothingElseAndCoversTheDrinkersOwn) {
-    const Names handAndCup{"cup", "handR", "glove03", "glove07", "glove08", "glove09", "glove010"};
+    // The forearm belongs to it, since it reaches over the table for the cup.
+    const Names handAndCup{"foreR",   "glove01", "dress05", "cup",     "handR",
+                           "glove03", "glove07", "glove08", "glove09", "glove010"};
     for (const char* name : {kPrincess, "fguest/fguest4", "mguest/mguest"}) {
         SCOPED_TRACE(name);
         const auto drinker = load(name), hand = load(name);
