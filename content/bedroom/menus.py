@@ -49,15 +49,21 @@ def _pair(gloves):
     return one + one.mirror()
 
 
+def _on_a_doll(cape):
+    """By itself a cape looks like a skirt."""
+    return cape["glove05"] + room["doll"] + cape["glove06"]
+
+
 # These are shown at most 100 x 85, and half as large again while they are carried.
 def _bake_wardrobe_icons():
-    icons = {"hair": [_head(item) for item in HAIRSTYLES], "glove": [_pair(item) for item in GLOVES]}
-    for kind, items in {"crown": CROWNS, "dress": DRESSES, "cappa": CAPES, "acc": NECKLACES}.items():
+    icons = {"hair": [_head(item) for item in HAIRSTYLES], "glove": [_pair(item) for item in GLOVES],
+             "cappa": [_on_a_doll(item) for item in CAPES]}
+    for kind, items in {"crown": CROWNS, "dress": DRESSES, "acc": NECKLACES}.items():
         icons[kind] = [garment(item) for item in items]
     for kind, drawings in icons.items():
         for number, art in enumerate(drawings, 1):
             picture(f"{WARDROBE}/icon/{kind}/{number:03}.png", art.fit(centred(146, 128)), centred(150, 128))
-    for kind, index in {"hair": 0, "crown": 0, "dress": 1, "glove": 3, "cappa": 0, "acc": 2}.items():
+    for kind, index in {"hair": 0, "crown": 0, "dress": 1, "glove": 3, "cappa": 0, "acc": 6}.items():
         _icon(f"{WARDROBE}/b_{kind}.png", icons[kind][index], 80, 96)
 
     plus = draw('<circle r="24" class="mint"/><path d="M-12 0H12M0-12V12" stroke="#fff" stroke-width="8"/>')
@@ -90,18 +96,18 @@ def _bake_layouts():
     # The bar's buttons are small for a child's finger, so their layers are enlarged. A list's items hang 10 below it.
     large = 1.17
     Layout("game/json/p001Dec.json",
-           Sprite("bar", panel((255, 630, 853, 180), "mint", 36), z=-1),
-           Panel("layer01", box=(0, 0, 711, 100), at=up(275, 20), scale=large),
-           Panel("layer02", box=(0, 0, 517, 74), at=up(389, 132), scale=large),
+           Sprite("bar", panel((255, 636, 853, 180), "mint", 36), z=-1),
+           Panel("layer01", box=(0, 0, 711, 94), at=up(275, 15), scale=large),
+           Panel("layer02", box=(0, 0, 517, 74), at=up(389, 120), scale=large),
            pictures=f"{PICTURES}/ui")
 
-    backing = panel((1003, 118, 420, 644), "lilac") + draw('<rect x="1112" y="134" width="270" height="612" rx="28" '
+    backing = panel((993, 118, 430, 644), "lilac") + draw('<rect x="1102" y="134" width="254" height="612" rx="28" '
                                                            'fill="#fff" opacity=".35"/>')
     Layout("game/json/p001Mak.json",
-           Sprite("panel", picture(f"{WARDROBE}/panel.png", backing, (1000, 115, 363, 650)), z=-1),
+           Sprite("panel", picture(f"{WARDROBE}/panel.png", backing, (990, 115, 373, 650)), z=-1),
            [Sprite(f"icon_{letter}", FRAME, at=(1180, 200 + 116 * row)) for row, letter in enumerate("abc")],
-           Panel("layer01", box=(1115, 138, 246, 604)),
-           Panel("layer02", box=(1025, 148, 80, 590)))
+           Panel("layer01", box=(1106, 138, 246, 604)),
+           Panel("layer02", box=(1015, 148, 80, 590)))
 
 
 _bake_room_icons()

@@ -21,7 +21,7 @@ FURNITURE = {
 }
 DECORATIONS = [room["lamp", "lamp-light"], room["painting"], room["chandelier"], room["roses"], room["teddy"],
                room["canopy"]]
-CARPET_PERSPECTIVE = (1.9, 0.78)
+CARPET_PERSPECTIVE = (2.05, 0.88)
 
 
 def _shared_box(drawings):
@@ -78,17 +78,17 @@ def _mirror_rig(centre):
 
 _lit_lamp = room["lamp-glow", "lamp"] + room["lamp-light"].recolour(rose="lemon")
 _lit_chandelier = room["chandelier-glow", "chandelier", "chandelier-light"]
-_mirror = _piece("mirror", 1292, 696, z=30)
+_mirror = _piece("mirror", 1288, 696, z=30)
 _mirror_rig(_shared_box(FURNITURE["mirror"]).centre)
 
 Layout("game/json/p001.json",
        Sprite("bg", picture(f"{PICTURES}/bg.png", room["background"], WALL), z=-1),
-       _piece("carpet", 716, 668, z=1, scale=CARPET_PERSPECTIVE),
+       _piece("carpet", 716, 654, z=1, scale=CARPET_PERSPECTIVE),
        _piece("window", 1030, 462, z=2),
        _piece("chest", 486, 568, z=10),
        _piece("bed", 212, 664, z=20),
        Sprite("bgsofa01", room["sofa"], z=10),
-       Sprite("bgsofa02", room["footstool"], z=25),
+       Sprite("bgsofa02", room["footstool"], z=45),
        _mirror,
        Panel("decorate", _light(1, _lit_lamp), _decoration(2, pivot=(1290, 130)), _light(3, _lit_chandelier, rise=1),
              _decoration(4), _decoration(5), _decoration(6), z=40, hidden=True),

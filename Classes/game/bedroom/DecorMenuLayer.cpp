@@ -132,6 +132,10 @@ void DecorMenuLayer::initItemScroll(int category) {
                            std::bind_front(&DecorMenuLayer::onItemClick, this));
     LockHelper::initLockOnScrollLayer(getLockCategory(kind), m_itemScroll);
     moveScrollItems(m_itemScroll, kItemShift, kDown);
+    // The window goes with them, or it would cut their feet off.
+    Rect window = m_itemScroll->getScrollRect();
+    window.y -= kItemShift;
+    m_itemScroll->setScrollRect(window);
 }
 
 void DecorMenuLayer::restoreSelectedItem() {

@@ -29,6 +29,7 @@ constexpr Size kIconRoom{100, 85};
 constexpr int kIconZ = 100;
 /// Neighbouring frames overlap, so each takes touches only this far inside its edge.
 constexpr Vec2 kTouchInset{12, 13};
+constexpr Color kEmptyGrey{208, 208, 208};
 constexpr int kFirstWatchedIndex = 15;
 constexpr float kBadgeScale = 0.75f;
 constexpr int kBadgeZ = 200;
@@ -79,8 +80,8 @@ bool MakeupMenuItem::init(int category, int index, bool isNew, bool cancellable)
     setCustomizeTouchRect({kTouchInset, {inner.x, inner.y}});
     m_available = !isEmptySlotIcon(getKind(), m_icon->getSpriteFileName());
     if (!m_available) {
-        m_normalBackground->setColor(kGray);
-        m_icon->setColor(kGray);
+        m_normalBackground->setColor(kEmptyGrey);
+        m_icon->setColor(kEmptyGrey);
     }
     return true;
 }

@@ -6,7 +6,6 @@
 #include "framework/widgets/QVScrollLayer.h"
 #include "game/bedroom/MakeupMenuLayer.h"
 #include "play/Wardrobe.h"
-#include "rig/Folders.h"
 
 #include <fstream>
 
@@ -141,30 +140,32 @@ TEST(DressingMoves, EachLongListSlidesPastOnce) {
     EXPECT_FALSE(slides(Kind::Crown));
 }
 
-TEST(OwnWorks, AnEmptyPlaceLeadsToItsWorkshop) {
-    for (const auto& [kind, workshop] : {std::pair(Kind::Crown, GameNumber::Crown),
-                                         {Kind::Dress, GameNumber::Dress},
-                                         {Kind::Acc, GameNumber::Necklace}}) {
-        inOwnProcess([&] {
-            static bool s_opened = false;
-            const PLoader standIn(workshop, [](void*) {
-                s_opened = true;
-                return Scene::create();
-            });
-            GamePlayer player({.width = 1024, .locale = kind == Kind::Acc ? "zh" : "en"});
-            openWardrobe(player);
-            choose(player, kind);
-            EXPECT_EQ(player.findAll<MakeupMenuItem>().size(), 25U);
-            dragOut(player, 10, onPrincess(player, 400));
-            player.snap("bedroom/workshop-tip-" + PrincessOutfit::getItemPrefix(kind));
-            player.tapWhenReady("no");
-            player.wait(1);
-            EXPECT_EQ(worn(kind), 0);
-            player.tapWhenReady(reachItem(player, 24));
-            player.tapWhenReady("yes");
-            player.waitUntil([] { return s_opened; });
-        });
-    }
+using EmptyPlace = testing::TestWithParam<std::pair<Kind, GameNumber>>;
+INSTANTIATE_TEST_SUITE_P(, EmptyPlace,
+                         testing::Values(std::pair(Kind::Crown, GameNumber::Crown),
+                                         std::pair(Kind::Dress, GameNumber::Dress),
+                                         std::pair(Kind::Acc, GameNumber::Necklace)),
+                         [](const auto& each) { return PrincessOutfit::getItemPrefix(each.param.first); });
+
+TEST_P(EmptyPlace, LeadsToItsWorkshop) {
+    const auto [kind, workshop] = GetParam();
+    static bool s_opened = false;
+    const PLoader standIn(workshop, [](void*) {
+        s_opened = true;
+        return Scene::create();
+    });
+    GamePlayer player({.width = 1024, .locale = kind == Kind::Acc ? "zh" : "en"});
+    openWardrobe(player);
+    choose(player, kind);
+    EXPECT_EQ(player.findAll<MakeupMenuItem>().size(), 25U);
+    dragOut(player, 10, onPrincess(player, 400));
+    player.snap("bedroom/workshop-tip-" + PrincessOutfit::getItemPrefix(kind));
+    player.tapWhenReady("no");
+    player.wait(1);
+    EXPECT_EQ(worn(kind), 0);
+    player.tapWhenReady(reachItem(player, 24));
+    player.tapWhenReady("yes");
+    player.waitUntil([] { return s_opened; });
 }
 
 TEST(OwnWorks, SavedCrownsFillTheirPlacesAndAreNewUntilWorn) {
