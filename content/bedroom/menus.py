@@ -36,7 +36,7 @@ def _bake_room_icons():
 
     for kind, art in {"bed": FURNITURE["bed"][4], "chest": FURNITURE["chest"][1], "window": FURNITURE["window"][2],
                       "mirror": FURNITURE["mirror"][4], "carpet": FURNITURE["carpet"][5], "decorate": teddy}.items():
-        _icon(f"{PICTURES}/ui/b_{kind}.png", art, 96, 70)
+        picture(f"{PICTURES}/ui/b_{kind}.png", art.fit(centred(96, 70)), centred(98, 72))
 
 
 def _head(hairstyle):

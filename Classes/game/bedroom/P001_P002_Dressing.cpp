@@ -1,5 +1,6 @@
 #include "common/characters/PrincessModel.h"
 #include "common/dialogs/TipDialog.h"
+#include "common/menus/ListPull.h"
 #include "common/scene/Loading.h"
 #include "engine/actions/Actions.h"
 #include "framework/nodes/QVSprite.h"
@@ -44,10 +45,6 @@ constexpr DropTarget kDropTargets[PrincessOutfit::kKindCount] = {
 
 MakeupMenuItem* itemOf(const Node* picture) {
     return static_cast<MakeupMenuItem*>(picture->getParent());
-}
-
-QVSprite* carriedCopyOf(const Node* picture) {
-    return static_cast<QVSprite*>(picture->getUserObject());
 }
 
 } // namespace
@@ -146,7 +143,7 @@ void P001_P002::onMakeupItemCancelled(Node* node, QVTouchEvent*) {
 }
 
 bool P001_P002::onMakeupItemTouchAble(Node* node, QVTouchEvent* event) {
-    if (carriedCopyOf(node) || !m_makeupMenu->getItemScroll()->containsTouchLocation(*event->touch))
+    if (pulledCopy(node) || !m_makeupMenu->getItemScroll()->containsTouchLocation(*event->touch))
         return false;
     event->owner->saveCurrentPosition();
     // Caught in its bounce, the picture would keep that size for good.
@@ -156,7 +153,7 @@ bool P001_P002::onMakeupItemTouchAble(Node* node, QVTouchEvent* event) {
 }
 
 bool P001_P002::onMakeupItemTouchMoved(Node* node, QVTouchEvent* event) {
-    if (QVSprite* copy = carriedCopyOf(node))
+    if (QVSprite* copy = pulledCopy(node))
         copy->setPositionWorld(event->touch->location + kCarriedOffset);
     else if (event->isDragOutLeft(20, 20, 10))
         pullOutMakeupItem(itemOf(node), event);
@@ -182,7 +179,7 @@ void P001_P002::pullOutMakeupItem(MakeupMenuItem* item, QVTouchEvent* event) {
 }
 
 void P001_P002::onMakeupItemTouchEnded(Node* node, QVTouchEvent* event) {
-    QVSprite* copy = carriedCopyOf(node);
+    QVSprite* copy = pulledCopy(node);
     if (!copy)
         return;
     const Handle<MakeupMenuItem> item = itemOf(node);
