@@ -127,7 +127,8 @@ std::vector<std::string> Machine::logLines(Log::Level level) const {
 
 // The sanitizers look for these by name.
 extern "C" const char* __asan_default_options() {
-    return "handle_abort=1:quarantine_size_mb=64:malloc_context_size=12";
+    // The leak checker misreads the thread-local blocks of loaded libraries now and then, and crashes on them.
+    return "handle_abort=1:quarantine_size_mb=64:malloc_context_size=12:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __ubsan_default_options() {
