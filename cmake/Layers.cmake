@@ -27,7 +27,7 @@ endfunction()
 function(vellora_room name)
     vellora_library(room_${name} STATIC Classes/game/${name} game/${name})
     target_link_libraries(room_${name} PUBLIC common INTERFACE $<TARGET_OBJECTS:room_${name}>)
-    if(name MATCHES "^(crown|dress)$" AND "kit" IN_LIST VELLORA_ROOMS)
+    if(name MATCHES "^(crown|dress)$")
         target_link_libraries(room_${name} PUBLIC room_kit)
     endif()
     # The home map's menu leads back to the title screen.
