@@ -4,7 +4,6 @@ from baker import *
 
 from ..common.ui import panel
 
-CATEGORIES = Box(0, 0, 144, 470)
 ITEMS = Box(0, 0, 184, 580)
 
 
@@ -13,15 +12,16 @@ def _list(level, art, box, window, folder):
     return Sprite(f"scrollBar_bg_level_{level}", backing, Panel(f"scroll_level_{level}", box=window), hidden=True)
 
 
-def workshop_nodes(folder, hue, pale_hue, category_margin=38):
+def workshop_nodes(folder, hue, pale_hue, category_height=470, category_margin=38):
     """The menu's two panels with their windows, the place of the stars, and the finger.
 
-    Three categories fill the first panel; a list of more takes a smaller margin, and scrolls.
+    Three categories fill the first panel; four take a taller one with a smaller margin.
     """
+    box = Box(0, 0, 144, category_height)
     # Both panels run off to the left: one off the screen, the other under the first.
-    categories = panel(CATEGORIES._replace(x=-50, w=CATEGORIES.w + 50), hue)
+    categories = panel(box._replace(x=-50, w=box.w + 50), hue)
     return [
-        _list(1, categories, CATEGORIES, (2, category_margin, 126, CATEGORIES.h - 2 * category_margin), folder),
+        _list(1, categories, box, (2, category_margin, 126, box.h - 2 * category_margin), folder),
         _list(2, panel(ITEMS, pale_hue), ITEMS, (34, 22, 132, ITEMS.h - 44), folder),
         Panel("star_bar"),
         Sprite("finger", "game/03_minigame/01_common/ui/finger_001.png", hidden=True),

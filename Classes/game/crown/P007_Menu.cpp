@@ -64,10 +64,7 @@ void P007::initLockStatus() {
 
 bool P007::isLocked(FQScrollLayer* list, QVTouchEvent* event) {
     const std::optional<LockCategory> prices = kItemLists[getCategory()].prices;
-    const int index = list->getSelectItemIndex();
-    const auto onPurchase = [this, index, list](Node*, QVTouchEvent*) { onItemClick(index, list); };
-    return prices && !LockHelper::onLockItemClick(list->getSelectItemm()->getContentNode(), event, *prices, index, this,
-                                                  true, onPurchase);
+    return prices && offerIfPriced(list, event, *prices, [this, list](int index) { onItemClick(index, list); });
 }
 
 void P007::itemClickByLevel_2(FQScrollLayer* list, QVTouchEvent* event) {

@@ -1,5 +1,6 @@
 #include "game/kit/FQScrollBase.h"
 
+#include "common/menus/LockHelper.h"
 #include "engine/actions/Actions.h"
 #include "game/kit/FQBase.h"
 #include "game/kit/FQTips.h"
@@ -162,6 +163,14 @@ void FQScrollBase::hintAt(const FQScrollLayer* list) {
 void FQScrollBase::dropHint() {
     if (FQTips* tips = std::exchange(m_tips, nullptr))
         tips->unScheduleTips();
+}
+
+bool FQScrollBase::offerIfPriced(const FQScrollLayer* list, QVTouchEvent* event, LockCategory prices,
+                                 std::function<void(int)> onPurchase) {
+    const int index = list->getSelectItemIndex();
+    return !LockHelper::onLockItemClick(list->getSelectItemm()->getContentNode(), event, prices, index,
+                                        getInstanceNode(), true,
+                                        [index, then = std::move(onPurchase)](Node*, QVTouchEvent*) { then(index); });
 }
 
 void FQScrollBase::disableMenu() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/menus/LockCategory.h"
 #include "game/kit/FQScrollLayer.h"
 
 namespace vellora {
@@ -61,6 +62,10 @@ protected:
     Vec2 calcScrollLayerLevel1Position() const;
     Vec2 calcScrollLayerLevel2Position(const FQScrollLayer* list) const;
     void resetScrollLayerPosition();
+
+    /// Whether the list's chosen item has yet to be bought. If so it is offered, and `onPurchase` may get its index.
+    bool offerIfPriced(const FQScrollLayer* list, QVTouchEvent* event, LockCategory prices,
+                       std::function<void(int)> onPurchase);
 
     /// Makes every list deaf for good; for `onDesignFinished`.
     void disableMenu();

@@ -49,11 +49,6 @@ std::string savedCrown(int slot) {
     return GameManager::sharedGameManager()->getDiyFilePath(AtlasType::Crown, slot);
 }
 
-void dragItem(GamePlayer& player, const P007& workshop, int index, Vec2 to) {
-    player.pullOut(itemOf(workshop.getCurrentList(), index), to);
-    player.wait(0.8f);
-}
-
 /// Whether the first crown's third slot, right of the middle and low down, shows green on the princess's head.
 bool wearsEmeraldInThirdSlot(GamePlayer& player) {
     constexpr Vec2 kAboveFeet{26, 596};
@@ -95,12 +90,12 @@ TEST_P(Crown, FiveDifferentStonesEarnThreeStarsAndTheAlbumGetsWhatSheMade) {
     EXPECT_EQ(starsOf(workshop), 1);
     EXPECT_TRUE(Player::isShown(workshop.getFingerSprite()));
     player.snap("crown/first-stone");
-    dragItem(player, workshop, 1, slotOf(workshop, 4)->getPositionWorld() + Vec2(20, -20));
+    dragItem(player, 1, slotOf(workshop, 4)->getPositionWorld() + Vec2(20, -20));
     EXPECT_EQ(stonesOf(workshop), (Stones{0, kEmpty, kEmpty, kEmpty, 1}));
     for (int stone : {3, 4, 4})
         choose(player, stone);
     EXPECT_EQ(starsOf(workshop), 2);
-    dragItem(player, workshop, 6, slotOf(workshop, 3)->getPositionWorld());
+    dragItem(player, 6, slotOf(workshop, 3)->getPositionWorld());
     EXPECT_EQ(stonesOf(workshop), (Stones{0, 3, 4, 6, 1}));
     EXPECT_EQ(starsOf(workshop), 3);
     player.wait(1.5f);
@@ -213,8 +208,8 @@ TEST_P(Crown, MissesPricesAndLeavingHalfwayChangeNothing) {
     GamePlayer player({.width = GetParam()});
     const P007& workshop = enterWorkshop(player);
     openCategory(player, P007::kStones);
-    dragItem(player, workshop, 0, workshop.getCrown()->getPositionWorld() + Vec2(0, 110));
-    dragItem(player, workshop, 2, slotOf(workshop, 0)->getPositionWorld());
+    dragItem(player, 0, workshop.getCrown()->getPositionWorld() + Vec2(0, 110));
+    dragItem(player, 2, slotOf(workshop, 0)->getPositionWorld());
     player.snap("crown/too-few-stars");
     player.tapWhenReady("no");
     player.wait(1);
@@ -222,9 +217,9 @@ TEST_P(Crown, MissesPricesAndLeavingHalfwayChangeNothing) {
     EXPECT_EQ(starsOf(workshop), 0);
 
     openCategory(player, P007::kCrowns);
-    dragItem(player, workshop, 1, {GetParam() / 2, 40});
+    dragItem(player, 1, {GetParam() / 2, 40});
     EXPECT_EQ(pictureOf(workshop.getCrown()), "crown01.png");
-    dragItem(player, workshop, 1, workshop.getCrown()->getPositionWorld());
+    dragItem(player, 1, workshop.getCrown()->getPositionWorld());
     EXPECT_EQ(pictureOf(workshop.getCrown()), "crown02.png");
 
     // The back key, with a crown still in her hand.
@@ -336,25 +331,13 @@ TEST(CrownShow, ComesOnceWithTheCrownAsItWasAtTheFirstPress) {
 TEST_P(Crown, ASnapshotBringsTheMenuBackOnlyInTheWorkshop) {
     GamePlayer player({.width = GetParam()});
     const P007& workshop = enterWorkshop(player);
-    const auto listsAfterSnapshot = [&](const char* name) {
-        player.draw();
-        player.tapWhenReady("photo");
-        player.waitFor("snapshot");
-        player.wait(2);
-        EXPECT_FALSE(player.find<FQScrollLayer>());
-        player.snap(name);
-        player.pressKey(Key::Back);
-        player.waitFor("home");
-        player.wait(1);
-        return player.findAll<FQScrollLayer>().size();
-    };
     openCategory(player, P007::kStones);
     choose(player, 0);
-    EXPECT_EQ(listsAfterSnapshot("crown/snapshot"), 2U);
+    EXPECT_EQ(listsAfterSnapshot(player, "crown/snapshot"), 2U);
 
     player.tap(itemOf(workshop.getLevel1List(), P007::kStones));
     goToShow(player);
-    EXPECT_EQ(listsAfterSnapshot("crown/snapshot-show"), 0U);
+    EXPECT_EQ(listsAfterSnapshot(player, "crown/snapshot-show"), 0U);
     player.goHome();
     EXPECT_EQ(savedCrown(1), "");
 }
