@@ -169,6 +169,8 @@ bool SavePhoto::initDress() {
     m_diyPrincess->setPosition(place + kDressOffset - Vec2(0, m_photo->getContentSize().height / 2));
     m_diyPrincess->setScale(kDressScale);
     m_diyPrincess->playAnimation(kDressFormClip, true, kActionTrack);
+    // Until the clip has been applied she is the princess, without her hair.
+    m_diyPrincess->update(0);
     if (Node* sparkles =
             addParticles("particles/diyback.plist", m_photo->getParent(), place, m_photo->getLocalZOrder() - 1))
         sparkles->setScale(kSparklesScale);

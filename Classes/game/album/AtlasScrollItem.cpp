@@ -119,6 +119,8 @@ bool AtlasScrollItem::creatDiyCloth(int index) {
     form->setPosition(photo->getPosition() + kDressOffset);
     form->setScale(photo->getScale());
     form->playAnimation(kDressFormClip, true, kActionTrack);
+    // Until the clip has been applied she is the princess, without her hair.
+    form->update(0);
     m_itemJson->replaceSubNode("photo", form, false);
     m_itemJson->removeSubNode("model");
     return true;
