@@ -92,7 +92,7 @@ bool QVBase::touchBegan(const Touch& touch) {
 
 void QVBase::touchMoved(const Touch& touch) {
     m_touch.latest = touch;
-    if (!m_touch.multiTouchActive && !m_touch.stopped) {
+    if (m_touch.inProgress && !m_touch.multiTouchActive && !m_touch.stopped) {
         const Vec2 way = touch.location - m_touch.startInWorld;
         if (m_touch.becameMultiTouch || std::abs(way.x) >= kClickSlop || std::abs(way.y) >= kClickSlop)
             m_touch.isClick = false;

@@ -233,6 +233,20 @@ TEST_F(Touching, AForcedEndComesOnceOnTheNextTickAndADropNever) {
     EXPECT_EQ(heard(), "click ended ");
 }
 
+TEST_F(Touching, ADroppedFingerStaysDroppedAfterAnotherHasTappedTheNode) {
+    QVSprite* node = draggable();
+    player.press(kSpot);
+    node->cancelThisTouch();
+    player.press(kSpot, 1);
+    player.lift(1);
+    EXPECT_EQ(heard(), "click ended ");
+
+    player.moveTo(kSpot + Vec2(60, 0));
+    player.lift();
+    EXPECT_TRUE(isAt(node->getPosition(), kSpot));
+    EXPECT_EQ(heard(), "");
+}
+
 TEST_F(Touching, AnAdvertisementEndsATouchWhoseLiftWasLost) {
     QVSprite* node = draggable();
     clickable({800, 300}, "idle");
