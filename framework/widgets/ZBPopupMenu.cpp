@@ -39,7 +39,10 @@ bool ZBPopupMenu::init(TouchCallback onClick) {
 
 void ZBPopupMenu::onEnter() {
     ZBToolbar::onEnter();
-    closeRows(true);
+    if (m_opened)
+        _closeMenu(false);
+    else
+        closeRows(true);
 }
 
 QVButton* ZBPopupMenu::setMainButton(const std::string& file, float x, float y, int tag, float scale,
@@ -123,24 +126,34 @@ void ZBPopupMenu::removeItem(int tag) {
 }
 
 void ZBPopupMenu::openMenu(bool callClick) {
-    if (m_opened || !mainButton())
+    if (m_opened)
+        return;
+    _openMenu();
+    if (callClick)
+        reportMainClick();
+}
+
+void ZBPopupMenu::_openMenu() {
+    if (!mainButton())
         return;
     m_opened = true;
     openRow(m_horizontal);
     openRow(m_vertical);
     refreshMainItem();
-    if (callClick)
-        reportMainClick();
 }
 
 void ZBPopupMenu::closeMenu(bool callClick, bool immediately) {
     if (!m_opened && !immediately)
         return;
-    m_opened = false;
-    closeRows(immediately);
-    refreshMainItem();
+    _closeMenu(!immediately);
     if (callClick)
         reportMainClick();
+}
+
+void ZBPopupMenu::_closeMenu(bool animated) {
+    m_opened = false;
+    closeRows(!animated);
+    refreshMainItem();
 }
 
 void ZBPopupMenu::toggleMenu(bool callClick) {

@@ -73,6 +73,8 @@ private:
     };
 
     QVButton* mainButton() const { return getButtonByTag(m_mainTag); }
+    void _openMenu();
+    void _closeMenu(bool animated);
     Vec2 stepOf(const Row& row) const;
     void openRow(const Row& row);
     void closeRow(const Row& row, bool immediately);

@@ -104,6 +104,16 @@ TEST_F(Toolbar, APopUpMenuOpensTowardsTheMiddleOfTheScreen) {
     }
 }
 
+TEST_F(Toolbar, APopUpMenuThatLeftTheStageOpenComesBackClosed) {
+    const Handle<ZBPopupMenu> menu = menuAt({100, 700});
+    tapAndWait({100, 700});
+    menu->removeFromParent();
+    player.add(menu.get());
+    EXPECT_EQ(shown({100, 700}), hex(kRed));
+    tapAndWait({100, 700});
+    EXPECT_TRUE(menu->getButtonByTag(1)->isVisible());
+}
+
 TEST_F(Toolbar, APopUpMenuClosesForATouchElsewhereAndForARemoval) {
     sprite()->setOnClick([this](Node*, QVTouchEvent*) { events += "behind "; });
     ZBPopupMenu* menu = menuAt({100, 700});
