@@ -38,14 +38,19 @@ std::string ConfigLanguageSetting::calcLanguageName(LanguageType language) {
 
 LanguageType ConfigLanguageSetting::queryUsedLanguage() {
     const int stored = Settings::instance().getInt(kSettingKey, kFollowDevice);
-    m_curLanguage = stored == kFollowDevice ? Device::language() : static_cast<LanguageType>(stored);
+    useLanguage(stored == kFollowDevice ? Device::language() : static_cast<LanguageType>(stored));
     return m_curLanguage;
 }
 
 void ConfigLanguageSetting::setCurLanguage(LanguageType language) {
     Settings::instance().setInt(kSettingKey, static_cast<int>(language));
     Settings::instance().flush();
+    useLanguage(language);
+}
+
+void ConfigLanguageSetting::useLanguage(LanguageType language) {
     m_curLanguage = language;
+    m_languageName = calcLanguageName(language);
 }
 
 } // namespace vellora

@@ -21,13 +21,15 @@ public:
     /// Saves the language and switches to it; each table follows at its next lookup.
     void setCurLanguage(LanguageType language);
     LanguageType getCurLanguage() const { return m_curLanguage; }
-    std::string getCurLanguageName() const { return calcLanguageName(m_curLanguage); }
+    std::string getCurLanguageName() const { return m_languageName; }
 
 private:
     ConfigLanguageSetting() = default;
+    void useLanguage(LanguageType language);
 
     static ConfigLanguageSetting* s_pInstance;
 
+    std::string m_languageName;
     LanguageType m_curLanguage{};
 };
 

@@ -14,10 +14,10 @@ struct Effect {
     std::string path;
 };
 
-std::vector<Effect> s_effects;
+std::vector<Effect> s_effectVector;
 
 const Effect* effectAt(int index) {
-    return index >= 0 && index < std::ssize(s_effects) ? &s_effects[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < std::ssize(s_effectVector) ? &s_effectVector[static_cast<size_t>(index)] : nullptr;
 }
 
 } // namespace
@@ -27,7 +27,7 @@ void QVUtils::addEffect(Text key, Text path) {
         Log::debug(kLogTag, "WARNING addEffect: Not found sound file: " + path);
         return;
     }
-    s_effects.push_back({key, path});
+    s_effectVector.push_back({key, path});
     Audio::instance().preload(path);
 }
 
@@ -46,8 +46,8 @@ std::string QVUtils::getEffectKeyByFileName(Text path) {
 }
 
 int QVUtils::getEffectIndexByKey(Text key) {
-    const auto found = std::ranges::find(s_effects, key, &Effect::key);
-    return found == s_effects.end() ? -1 : static_cast<int>(found - s_effects.begin());
+    const auto found = std::ranges::find(s_effectVector, key, &Effect::key);
+    return found == s_effectVector.end() ? -1 : static_cast<int>(found - s_effectVector.begin());
 }
 
 std::string QVUtils::getEffectFileNameByKey(Text key) {
@@ -125,7 +125,7 @@ void QVUtils::releaseEffectByKey(Text key) {
 }
 
 void QVUtils::clearAllEffectExcept(const std::vector<std::string>& keptPaths) {
-    std::erase_if(s_effects, [&keptPaths](const Effect& effect) {
+    std::erase_if(s_effectVector, [&keptPaths](const Effect& effect) {
         const bool kept = std::ranges::count(keptPaths, effect.path) > 0;
         if (!kept)
             releaseEffect(effect.path);

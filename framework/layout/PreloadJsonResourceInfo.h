@@ -26,7 +26,7 @@ struct PreloadJsonResourceInfo {
     std::set<std::string> textures;
     std::map<std::string, std::string> skeletons; ///< Each skeleton file with its atlas.
     std::set<std::string> nestedFiles;
-    bool listed = false;
+    bool firstPass = true; ///< No worker has listed it yet.
     bool skeletonDataLoaded = false;
     std::vector<Handle<Texture>> loadedTextures; ///< Held so that no purge takes a page before its skeleton is read.
 

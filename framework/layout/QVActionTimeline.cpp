@@ -40,22 +40,26 @@ void QVActionTimeline::onStart() {
             track->setNode(m_animationTarget);
         return;
     }
-    foreachNodeDescendant(getTarget(), [this](Node* node) {
-        for (Timeline* track : tracksFor(node))
-            track->setNode(node);
-    });
+    foreachNodeDescendant(getTarget(), [this](Node* node) { bindTimelinesToNode(node); });
+}
+
+void QVActionTimeline::bindTimelinesToNode(Node* node) {
+    for (Timeline* track : tracksFor(node))
+        track->setNode(node);
 }
 
 void QVActionTimeline::gotoFrame(Node* node, int frameIndex) {
-    start(*node);
+    startWithTarget(node);
     gotoFrameAndPause(frameIndex);
 }
 
 void QVActionTimeline::stopAllNodeAction(Node* node) const {
-    foreachNodeDescendant(node, [this](Node* descendant) {
-        if (!tracksFor(descendant).empty())
-            descendant->stopAllActions();
-    });
+    foreachNodeDescendant(node, [this](Node* descendant) { stopTaggedNodeAction(descendant); });
+}
+
+void QVActionTimeline::stopTaggedNodeAction(Node* node) const {
+    if (!tracksFor(node).empty())
+        node->stopAllActions();
 }
 
 float QVActionTimeline::getAnimationDuration(const std::string& name) const {

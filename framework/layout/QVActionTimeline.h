@@ -24,6 +24,8 @@ public:
 
     /// Makes every track drive this one node from the next start on.
     void setAnimationTarget(Node* node);
+    /// Takes `node` as the target and binds the tracks, as running it on that node does.
+    void startWithTarget(Node* node) { start(*node); }
     /// Binds the tracks below `node`, and shows a frame without playing.
     void gotoFrame(Node* node, int frameIndex);
     /// Stops all actions of the nodes below `node` that have a track here.
@@ -46,6 +48,8 @@ public:
 
 private:
     void onStart() override;
+    void bindTimelinesToNode(Node* node);
+    void stopTaggedNodeAction(Node* node) const;
     std::vector<Timeline*> tracksFor(Node* node) const;
     /// The position keys of each track that has any.
     std::vector<std::vector<PositionFrame*>> positionTracks() const;

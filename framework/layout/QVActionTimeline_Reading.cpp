@@ -11,9 +11,20 @@ Frame* readVisibleFrame(const Json& key) {
     return VisibleFrame::create(key["Value"].asBool(true));
 }
 
-template <class PointFrame>
-Frame* readPointFrame(const Json& key) {
-    return PointFrame::create(QVLayerJson2x::parseJsonPosition(key));
+Frame* readPositionFrame(const Json& key) {
+    return PositionFrame::create(QVLayerJson2x::parseJsonPosition(key));
+}
+
+Frame* readScaleFrame(const Json& key) {
+    return ScaleFrame::create(QVLayerJson2x::parseJsonPosition(key));
+}
+
+Frame* readRotationSkewFrame(const Json& key) {
+    return RotationSkewFrame::create(QVLayerJson2x::parseJsonPosition(key));
+}
+
+Frame* readAnchorPointFrame(const Json& key) {
+    return AnchorPointFrame::create(QVLayerJson2x::parseJsonPosition(key));
 }
 
 Frame* readColorFrame(const Json& key) {
@@ -67,14 +78,14 @@ struct KeyReader {
 
 constexpr KeyReader kKeyReaders[] = {
     {"VisibleForFrame", readVisibleFrame},
-    {"Position", readPointFrame<PositionFrame>},
-    {"Scale", readPointFrame<ScaleFrame>},
-    {"RotationSkew", readPointFrame<RotationSkewFrame>},
+    {"Position", readPositionFrame},
+    {"Scale", readScaleFrame},
+    {"RotationSkew", readRotationSkewFrame},
     {"CColor", readColorFrame},
     {"FrameEvent", readEventFrame},
     {"FileData", readTextureFrame},
     {"Alpha", readAlphaFrame},
-    {"AnchorPoint", readPointFrame<AnchorPointFrame>},
+    {"AnchorPoint", readAnchorPointFrame},
     {"ZOrder", readZOrderFrame},
     {"ActionValue", readInnerActionFrame},
 };

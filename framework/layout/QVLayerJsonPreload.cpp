@@ -57,7 +57,7 @@ void QVLayerJsonPreload::queue(Resources resources) {
 }
 
 void QVLayerJsonPreload::onCheckPreloadTimer() {
-    Resources resources = m_currentResources ? nullptr : m_workers->takeResult();
+    Resources resources = imagePassBusy() ? nullptr : m_workers->takeResult();
     if (!resources)
         return;
 
@@ -79,17 +79,16 @@ void QVLayerJsonPreload::onCheckPreloadTimer() {
 void QVLayerJsonPreload::loadImages(Resources resources) {
     m_currentResources = std::move(resources);
     m_imagesLoaded = 0;
-    const auto keep = [this](Texture* texture) {
-        m_currentResources->loadedTextures.emplace_back(texture);
-        onAsyncLoadImageCallback();
-    };
+    const auto onLoaded = [this](Texture* texture) { onAsyncLoadImageCallback(texture); };
     for (const std::string& file : m_currentResources->textures)
-        Director::instance().textures().loadAsync(file, keep, [this] { onAsyncLoadImageCallback(); });
+        Director::instance().textures().loadAsync(file, onLoaded, [this] { onAsyncLoadImageFailCallback(); });
     if (m_currentResources->textures.empty())
-        onAsyncLoadImageCallback();
+        onAsyncLoadImageCallback(nullptr);
 }
 
-void QVLayerJsonPreload::onAsyncLoadImageCallback() {
+void QVLayerJsonPreload::onAsyncLoadImageCallback(Texture* texture) {
+    if (texture)
+        m_currentResources->loadedTextures.emplace_back(texture);
     if (++m_imagesLoaded >= m_currentResources->textures.size())
         Director::instance().scheduler().scheduleOnce(this, kImagesDoneTimer, 0,
                                                       [this](float) { onAsyncLoadImageAllCompleted(); });

@@ -6,6 +6,7 @@
 
 namespace vellora {
 
+class Texture;
 struct PreloadInfo;
 struct PreloadJsonResourceInfo;
 
@@ -46,7 +47,10 @@ private:
     void queue(Resources resources);
     void onCheckPreloadTimer();
     void loadImages(Resources resources);
-    void onAsyncLoadImageCallback();
+    bool imagePassBusy() const { return m_currentResources != nullptr; }
+    /// A picture that fails counts as finished, like one that loads.
+    void onAsyncLoadImageCallback(Texture* texture);
+    void onAsyncLoadImageFailCallback() { onAsyncLoadImageCallback(nullptr); }
     void onAsyncLoadImageAllCompleted();
     void doCallback(Resources resources);
     void shutDown();

@@ -21,7 +21,7 @@ void parseSkeletonJson(PreloadJsonResourceInfo& info) {
 }
 
 void serve(PreloadJsonResourceInfo& info) {
-    if (std::exchange(info.listed, true)) {
+    if (!std::exchange(info.firstPass, false)) {
         for (const auto& [skeletonFile, atlasFile] : info.skeletons)
             QVSkeletonDataCache::getInstance()->addSkeletonData(skeletonFile, atlasFile);
         info.skeletonDataLoaded = true;
@@ -42,7 +42,7 @@ T takeFront(std::deque<T>& queue) {
 } // namespace
 
 QVLayerJsonPreload::Workers::Workers() {
-    for (std::thread& thread : m_threads)
+    for (std::thread& thread : m_workerThreads)
         thread = std::thread([this] { parseJsonThreadRun(); });
 }
 
@@ -52,7 +52,7 @@ QVLayerJsonPreload::Workers::~Workers() {
         m_stopping = true;
     }
     m_requestAvailable.notify_all();
-    for (std::thread& thread : m_threads)
+    for (std::thread& thread : m_workerThreads)
         thread.join();
 }
 

@@ -36,7 +36,7 @@ private:
     std::mutex m_resultMutex;
     std::deque<Resources> m_results;
 
-    std::array<std::thread, 2> m_threads;
+    std::array<std::thread, 2> m_workerThreads;
 };
 
 } // namespace vellora

@@ -38,23 +38,33 @@ void main() {
     gl_FragColor = v_tint * blend(texture2D(u_picture, v_uv), texture2D(u_mask, v_uv));
 })";
 
+// Each blend is a formula of the picture's colour `t` and the mask's `k`.
+constexpr const char* qvshader_sprite_hue_frag = "borrow(t, k, vec3(1.0, 0.0, 0.0))";
+constexpr const char* qvshader_sprite_saturation_frag = "borrow(t, k, vec3(0.0, 1.0, 0.0))";
+constexpr const char* qvshader_sprite_luminosity_frag = "borrow(t, k, vec3(0.0, 0.0, 1.0))";
+constexpr const char* qvshader_sprite_color_frag = "borrow(t, k, vec3(1.0, 1.0, 0.0))";
+constexpr const char* qvshader_sprite_screen_frag = "vec4(1.0 - (1.0 - t.rgb) * (1.0 - k.rgb), t.a)";
+constexpr const char* qvshader_sprite_multiply_frag = "t * k";
+constexpr const char* qvshader_sprite_overlay_frag =
+    "vec4(mix(2.0 * t.rgb * k.rgb, 1.0 - 2.0 * (1.0 - t.rgb) * (1.0 - k.rgb), step(0.5, t.rgb)), t.a)";
+
 struct Recipe {
     const char* name;
-    const char* formula; ///< Of the picture's colour `t` and the mask's `k`.
+    const char* formula;
 };
 
 /// In the order of `MaskBlend`.
 constexpr Recipe kRecipes[] = {
-    {"hue", "borrow(t, k, vec3(1.0, 0.0, 0.0))"},
-    {"saturation", "borrow(t, k, vec3(0.0, 1.0, 0.0))"},
-    {"luminosity", "borrow(t, k, vec3(0.0, 0.0, 1.0))"},
-    {"color", "borrow(t, k, vec3(1.0, 1.0, 0.0))"},
-    {"screen", "vec4(1.0 - (1.0 - t.rgb) * (1.0 - k.rgb), t.a)"},
-    {"multiply", "t * k"},
-    {"overlay", "vec4(mix(2.0 * t.rgb * k.rgb, 1.0 - 2.0 * (1.0 - t.rgb) * (1.0 - k.rgb), step(0.5, t.rgb)), t.a)"},
+    {"hue", qvshader_sprite_hue_frag},
+    {"saturation", qvshader_sprite_saturation_frag},
+    {"luminosity", qvshader_sprite_luminosity_frag},
+    {"color", qvshader_sprite_color_frag},
+    {"screen", qvshader_sprite_screen_frag},
+    {"multiply", qvshader_sprite_multiply_frag},
+    {"overlay", qvshader_sprite_overlay_frag},
 };
 
-constexpr const char* kDyeMain = R"(
+constexpr const char* qvshader_sprite_color_hsl_frag = R"(
 uniform float s_scale;
 uniform float l_scale;
 uniform vec3 c_mask;
@@ -78,7 +88,7 @@ std::string QVSpriteShaderMaskBlend::getShaderFrag() const {
 }
 
 std::string QVSpriteShaderColorHSL::getShaderFrag() const {
-    return std::string(kHslFunctions) + kDyeMain;
+    return std::string(kHslFunctions) + qvshader_sprite_color_hsl_frag;
 }
 
 void QVSpriteShaderColorHSL::onDrawBindParameters(ProgramState& state) {

@@ -154,6 +154,8 @@ protected:
                                int loopCount) override;
 
 private:
+    /// A picture put into a slot at run time; the attachment holds its texture.
+    using SlotImageRecord = skeleton::SharedAttachment;
     struct BoneBinding {
         Weak<Node> node;
         const skeleton::Bone* bone;
@@ -174,7 +176,7 @@ private:
     void finishClone(QVSkeletonAnimation& copy, bool withProperties, bool withTouch) const;
     skeleton::Bone* requireBone(const std::string& name);
     skeleton::Slot* requireSlot(const std::string& name);
-    skeleton::Affine rootTransform();
+    skeleton::Affine rootTransform() const;
     skeleton::SharedAttachment chooseRegion(const std::string& slot, const std::string& attachment);
     void disposeSlotAttachment(skeleton::Slot& slot);
     void updateBindings();
@@ -184,7 +186,8 @@ private:
     std::string m_atlasFile;
     bool m_ownsSkeletonData = false;
     Handle<QVSkeletonData> m_skeletonData;
-    std::vector<skeleton::SharedAttachment> m_slotImages;
+    const skeleton::Bone* m_rootBone = findBone("root");
+    std::vector<SlotImageRecord> m_slotAttachments;
     std::vector<BoneBinding> m_boneBindings;
     std::vector<SlotFade> m_slotFades;
     std::map<int, std::string> m_trackAnimationNames;

@@ -16,9 +16,8 @@ Bone* QVSkeletonAnimation::requireBone(const std::string& name) {
     return bone;
 }
 
-Affine QVSkeletonAnimation::rootTransform() {
-    const Bone* root = findBone("root");
-    return root ? root->world : Affine();
+Affine QVSkeletonAnimation::rootTransform() const {
+    return m_rootBone ? m_rootBone->world : Affine();
 }
 
 Vec2 QVSkeletonAnimation::getBonePosition(const std::string& bone) {

@@ -70,7 +70,7 @@ void QVSkeletonAnimation::setSlotTexture(const std::string& slot, const std::str
     disposeSlotAttachment(*found);
     found->attachment = withPicture(*model, image, pageFormat, flipY);
     if (found->attachment)
-        m_slotImages.push_back(found->attachment);
+        m_slotAttachments.push_back(found->attachment);
 }
 
 void QVSkeletonAnimation::setSlotTexture(const std::string& slot, Texture* texture, bool flipY) {
@@ -87,7 +87,7 @@ void QVSkeletonAnimation::clearSlotTexture(const std::string& slot) {
 }
 
 void QVSkeletonAnimation::disposeSlotAttachment(Slot& slot) {
-    std::erase(m_slotImages, slot.attachment);
+    std::erase(m_slotAttachments, slot.attachment);
     slot.attachment = nullptr;
 }
 

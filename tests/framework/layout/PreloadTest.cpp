@@ -109,6 +109,12 @@ TEST_F(Preloading, BrokenFilesStillComplete) {
         "doll.json", "doll.atlas", nullptr,
         [&](const std::string& file, const std::string& atlas, void*) { told = file + atlas; });
     skeletons.addSkeletonDataAsync("doll.json", "unlisted.atlas");
+    write("sound.atlas", "\nblue.png\nhand\n  size: 40, 40\n");
+    skeletons.addSkeletonDataAsync("cut.json", "sound.atlas");
+    skeletons.addSkeletonDataAsync("absent.json", "sound.atlas");
+    skeletons.addSkeletonDataAsync("doll.json", "absent.atlas");
+    skeletons.addSkeletonDataAsync("doll.json", "cut.json");
+    preloader.asyncPreload("absent.json");
     finish();
     EXPECT_EQ(told, "doll.jsondoll.atlas");
     EXPECT_FALSE(skeletons.getSkeletonData("doll.json") || textures.find("green.png")) << "a worker loads no picture";
