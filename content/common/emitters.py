@@ -89,9 +89,3 @@ stream("title", GLINT, GOLDS, 7, 32, life=1.5, x=(0, 320), y=(0, 130), spin=(0, 
 burst("play", STAR, BRIGHTS, 30, 240, 36, life=1.1, radius=40)
 stream("door", GLINT, GOLDS, 55, 44, life=1.2, duration=1.6, x=(0, 20), y=(0, 230), speed=(170, 80), endSize=12)
 stream("horse", GLINT, PASTELS, 22, 34, x=(0, 30), y=(0, 25), speed=(30, 20), gravityY=40, endSize=8)
-
-# The sparkles of a wand's tip
-for number, (art, colors) in enumerate([(STAR, GOLDS), (HEART, PINKS), (GLINT, PASTELS), (FLOWER, PASTELS),
-                                        (BUBBLE, ["#fff", "aqua-light", "lilac-light"])], 1):
-    stream(f"part{number:03}", art, colors, 14, 30, life=1.2, radius=(22, 14), speed=(62, 24), gravityY=-35,
-           spin=(0, 90), endSize=14)

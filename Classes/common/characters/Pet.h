@@ -32,6 +32,8 @@ public:
     static Pet* create() { return make<Pet>(); }
     /// A finished creature; null when there is none of that number.
     static Pet* create(int number) { return make<Pet>(number); }
+    /// The path of a magic pet's skeleton and atlas, without their extensions.
+    static std::string magicPetStem(int number);
     bool init() override;
     virtual bool init(int number);
     void onEnter() override;
@@ -79,7 +81,6 @@ private:
     /// All skeletons stand in the middle of the bottom edge.
     static constexpr Vec2 kSkeletonPoint{kSize.width / 2, 0};
 
-    static std::string magicPetStem(int number);
     void initProperty();
     void initPetsLight();
     bool initCreature(int number);
