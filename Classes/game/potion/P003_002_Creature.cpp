@@ -6,6 +6,7 @@
 #include "common/characters/PrincessModel.h"
 #include "common/rewards/ProgressBar.h"
 #include "common/saves/GameManager.h"
+#include "common/scene/Idling.h"
 #include "engine/actions/Actions.h"
 #include "game/potion/PotionRoom.h"
 
@@ -84,7 +85,7 @@ void P003_002::showLight() {
     light->setVisible(true);
     light->setScale(0.8f);
     light->setPosition(light->getPosition() + Vec2(-5, -60));
-    light->runAction(repeatForever(sequence(fadeTo(1.5f, 80), fadeIn(1.5f))));
+    light->runAction(glowing(1.5f));
     light->runAction(potion::hover());
 }
 

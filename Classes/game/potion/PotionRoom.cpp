@@ -1,6 +1,7 @@
 #include "game/potion/PotionRoom.h"
 
 #include "common/characters/PrincessModel.h"
+#include "common/scene/Idling.h"
 #include "engine/actions/Actions.h"
 #include "framework/layout/QVLayerJson.h"
 #include "framework/utils/QVUtils.h"
@@ -41,7 +42,7 @@ void floatDecorations(const QVLayerJson& layout) {
 }
 
 Action* hover() {
-    return repeatForever(sequence(moveBy(0.5f, -kBob), moveBy(0.5f, kBob)));
+    return bobbing(0.5f, kBob.y);
 }
 
 TimedAction* breathe(float scale, float seconds, int times) {

@@ -2,6 +2,7 @@
 
 #include "common/Common.h"
 #include "common/rewards/ProgressBar.h"
+#include "common/scene/Idling.h"
 #include "common/scene/Loading.h"
 #include "common/scene/PLoader.h"
 #include "common/scene/Staging.h"
@@ -23,7 +24,7 @@ constexpr Vec2 kHatJump{50, 0};
 const PLoader kLoader(GameNumber::WandDecoration, &P004_001::createScene, &P004_001::asyncLoadSceneResource);
 
 Action* hatBob() {
-    return wand::bob(1, 8);
+    return bobbing(1, 8);
 }
 
 } // namespace
@@ -92,8 +93,8 @@ void P004_001::smallThingAnima() {
     hat->setOnWillMoveTo(std::bind_front(&P004_001::onhatWillMoveTo, this));
     hat->setOnTouchEnded(std::bind_front(&P004_001::onhatTouchEnded, this));
 
-    m_wand->runAction(wand::bob(1.2f, 10));
-    m_sceneLayout->getSubNode("wand_a")->runAction(wand::glow(0.8f));
+    m_wand->runAction(bobbing(1.2f, 10));
+    m_sceneLayout->getSubNode("wand_a")->runAction(glowing(0.8f));
 }
 
 bool P004_001::onhatTouchAble(Node* node, QVTouchEvent*) {

@@ -160,9 +160,9 @@ void P004_001::putOn(Node* item) {
     Choice& choice = currentChoice();
     choice.piece = pieceName(item);
     if (m_category == kSparkle) {
-        m_sparkle = addParticles(formatText("particles/part%03d.plist", item->getTag()), m_wand,
-                                 m_wand->getChildByName(part(kHead).layer)->getPosition() + kSparkleOffset,
-                                 wand::kMagicZ);
+        m_sparkle =
+            addParticles(formatText("particles/part%03d.plist", item->getTag()), m_wand,
+                         m_wand->getChildByName(part(kHead).layer)->getPosition() + kSparkleOffset, wand::kMagicZ);
     } else {
         Node* piece = m_wand->getChildByName(m_partName)->getChildByName(choice.piece);
         piece->setVisible(true);

@@ -4,6 +4,7 @@
 #include "common/characters/Pet.h"
 #include "common/rewards/ProgressBar.h"
 #include "common/saves/GameManager.h"
+#include "common/scene/Idling.h"
 #include "common/scene/PLoader.h"
 #include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
@@ -57,7 +58,7 @@ bool P004_002::init() {
     initTool();
     scheduleUpdate();
 
-    m_sceneLayout->getSubNode("glitter")->runAction(wand::glow(1.5f));
+    m_sceneLayout->getSubNode("glitter")->runAction(glowing(1.5f));
     wand::uncorkBottles(*m_sceneLayout);
     wand::windClock(*m_sceneLayout);
     m_sceneLayout->getSubSkeleton("aniCircle")->playAnimation("aniCircle", true);
@@ -89,7 +90,7 @@ void P004_002::initCanvas() {
     m_outline->setVisible(true);
     fadeCallBack();
     m_outline->saveCurrentPosition();
-    m_outline->runAction(wand::bob(0.5f, 5));
+    m_outline->runAction(bobbing(0.5f, 5));
 
     m_trace = RenderTarget::create(static_cast<int>(size.width), static_cast<int>(size.height));
     centreAt(m_trace, m_mask->getPosition());
@@ -169,7 +170,7 @@ void P004_002::complteGame() {
 
     Node* light = m_sceneLayout->getSubNode("light");
     light->setVisible(true);
-    light->runAction(wand::glow(0.8f));
+    light->runAction(glowing(0.8f));
     summonPet();
 
     initProgressBar(kBarOutOfSight);
@@ -191,7 +192,7 @@ void P004_002::summonPet() {
     playItemBounceEffect(pet, 0.15f);
     pet->setPetClickEvent();
     pet->setLightVisible(false);
-    pet->runAction(wand::bob(0.5f, 10));
+    pet->runAction(bobbing(0.5f, 10));
 }
 
 void P004_002::saveNodeIntoAtlas() {

@@ -1,12 +1,12 @@
 #include "game/wand/P004_002.h"
 
 #include "common/Common.h"
+#include "common/scene/Idling.h"
 #include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "framework/canvas/QVCanvas.h"
 #include "framework/utils/QVUtils.h"
 #include "game/wand/SpritePoint.h"
-#include "game/wand/WandRoom.h"
 
 #include <cmath>
 
@@ -42,13 +42,13 @@ void P004_002::initTool() {
     m_tool->setOnTouchEnded(std::bind_front(&P004_002::onToolTouchEnded, this));
     // A touch would stop the fade halfway.
     m_tool->setMoveAble(false);
-    m_tool->runAction(wand::bob(1, 5));
+    m_tool->runAction(bobbing(1, 5));
     m_tool->runActionFadeIn(1, 0.5f, true, 2);
     runActionDelay(kSecondsUntilDraggable, [this] {
         m_tool->setMoveAble(true);
         Node* halo = m_tool->getChildByName("wand_a");
         halo->setOpacity(255);
-        halo->runAction(wand::glow(0.8f));
+        halo->runAction(glowing(0.8f));
     });
 
     m_hint = m_sceneLayout->getSubSprite(QVUtils::stringAddInt("hint", m_pattern, 2));

@@ -8,18 +8,9 @@ namespace vellora::wand {
 
 namespace {
 
-constexpr int kDimmed = 80;
 constexpr float kSecondsPerTurn = 20;
 
 } // namespace
-
-Action* bob(float seconds, float depth) {
-    return repeatForever(sequence(moveBy(seconds, {0, -depth}), moveBy(seconds, {0, depth})));
-}
-
-Action* glow(float seconds) {
-    return repeatForever(sequence(fadeTo(seconds, kDimmed), fadeIn(seconds)));
-}
 
 void windClock(QVLayerJson& layout) {
     layout.getSubNode("clock")->runAction(repeatForever(rotateBy(kSecondsPerTurn, 360)));

@@ -22,8 +22,17 @@ std::vector<int> petsWon() {
 
 /// Whether the line is bright halfway from that point to the next.
 bool isLitAfter(GamePlayer& player, int point) {
-    const Rgba pixel = player.pixelAt((pointAt(player, point) + pointAt(player, point + 1)) / 2.0f + Vec2(0, 8));
-    return pixel.r + pixel.g + pixel.b > 530;
+    const Vec2 middle = (pointAt(player, point) + pointAt(player, point + 1)) / 2.0f;
+    const Image screen = player.draw();
+    // The dots of the unlit line are bright too, but few.
+    int bright = 0;
+    for (int x = -30; x < 30; ++x) {
+        for (int y = -30; y < 30; ++y) {
+            const Rgba pixel = screen.at(static_cast<int>(middle.x) + x, static_cast<int>(768 - middle.y) + y);
+            bright += pixel.r + pixel.g + pixel.b > 630;
+        }
+    }
+    return bright > 700;
 }
 
 void reachTerrace(GamePlayer& player, int categories = 2) {
@@ -86,7 +95,10 @@ TEST(SpellVisits, TheWholeWayFromTheHomeMap) {
     GamePlayer player({.locale = "zh", .seed = 7});
     playWand(player);
     EXPECT_EQ(Star::getTotalStar(), 3);
-    EXPECT_EQ(petsWon().size(), 1u);
+    ASSERT_EQ(petsWon().size(), 1u);
+
+    player.enterRoom("tujianp");
+    EXPECT_EQ(player.waitFor<Pet>()->getPetNo(), petsWon().front());
 }
 
 TEST(SpellMishaps, LettingGoFallsBackButKeepsWhatIsDrawn) {
