@@ -18,7 +18,7 @@ PET_Y, PET_ZOOM = -84, 1.6
 OFFERED_SCALES = {"tiara": 0.7, "vase": 0.5, "horse": 0.4, "dress": 0.55, "pet": 0.4}
 
 # Where a creation's own origin lies on its card, and its scale there.
-PLACES = {"tiara": ((0, -24), 1), "vase": ((0, 92), 0.98), "horse": ((0, 8), 0.66), "dress": ((0, 200), 0.8),
+PLACES = {"tiara": ((0, -24), 1), "vase": ((0, 26), 0.86), "horse": ((0, 8), 0.66), "dress": ((0, 200), 0.8),
           "neck": ((9, -28), 1.05)}
 
 BLANK = picture(f"{FOLDER}/blank.png", NOTHING, centred(2, 2))

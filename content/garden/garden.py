@@ -19,8 +19,8 @@ WEED_PLACES = ([(x, 566) for x in (610, 330, 470, 750, 890)] + [(x, 462) for x i
                + [(x, 366) for x in (320, 470, 610, 760, 900)])
 WAND = centred(150, 466)
 BASKET = centred(320, 300)
-# Where a flower's foot stands in the basket, how it leans, and its z.
-BASKET_PLACES = [((0, 104), 0, 1), ((-22, 122), -18, 2), ((22, 122), 18, 3), ((-30, 132), -37, 4), ((30, 132), 37, 5)]
+# Where a flower's foot stands in the basket, and how it leans. The first lies on top, as it will in the album.
+BASKET_PLACES = [((0, 100), 0), ((-26, 128), -16), ((26, 128), 16), ((-46, 116), -31), ((46, 116), 31)]
 FLOWER_HEIGHT = 262
 LIST = Box(0, 0, 176, 600)
 
@@ -80,7 +80,7 @@ def _meadow():
 
 def _backdrop():
     tree, bush = land["tree"].styled(stroke_opacity=0.6), land["bush"].styled(stroke_opacity=0.6)
-    clouds = planted(land["puff-of-cloud"], (590, 96, 0.62), (1010, 70, 0.8), (250, 150, 0.5), (1290, 130, 0.55))
+    clouds = planted(land["puff-of-cloud"], (390, 170, 0.55), (1010, 70, 0.8), (220, 120, 0.45), (1290, 130, 0.55))
     distance = (land["rainbow"].fit(Box(660, 60, 460, 200)).fade(0.6) + clouds + garden["far-hills"]
                 + CASTLE.art.fit(Box(800, 92, 190, 178)).fade(0.85) + garden["near-hills"]
                 + planted(land["cypress"], (470, 284, 0.55), (500, 290, 0.42), (1020, 276, 0.5), (792, 284, 0.4)).fade(0.7))
@@ -92,7 +92,7 @@ def _backdrop():
     ornaments = (garden["pond"] + land["swan"].move(170, 690) + garden["wheelbarrow"].move(1236, 640)
                  + garden["watering-can"].move(960, 730) + garden["snail"].move(470, 736)
                  + planted(garden["toadstool"], (120, 510, 1.1), (166, 524, 0.7), (1100, 742, 0.9), (1136, 752, 0.6)))
-    return (garden["sky"] + distance + garden["lawn"] + trees + _fence() + garden["bird-house"].move(1100, 372) + _arch()
+    return (garden["sky"] + garden["sun"].move(125, 0) + distance + garden["lawn"] + trees + _fence() + garden["bird-house"].move(1100, 372) + _arch()
             + bushes + _meadow() + garden["bed"] + _edging() + stones + ornaments)
 
 
@@ -105,7 +105,7 @@ def _seed_list():
 
 
 def _basket():
-    places = [flower_place(f"a{n:02}", foot, lean, z=z) for n, (foot, lean, z) in enumerate(BASKET_PLACES, 1)]
+    places = [flower_place(f"a{n:02}", foot, lean, z=6 - n) for n, (foot, lean) in enumerate(BASKET_PLACES, 1)]
     return Panel("flowerLayer", Sprite("basketBack", tools["basket-back"]), Panel("blossoma", places, z=1),
                  Sprite("basketFront", tools["basket-front"], z=2), box=BASKET, anchor=(0.5, 0.5), at=(1560, 612), z=110)
 

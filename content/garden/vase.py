@@ -17,9 +17,9 @@ BASKET_AT = (924, 596)
 WINDOWS = (190, 560, 930, 1300)
 LIST = Box(0, 0, 180, 400)
 FRAME = centred(138, 104)
-# A flower's foot on the vase's canvas, and its lean: four tall ones, and four that stand deeper.
-SLOTS = [((-4, 4), -41), ((-2, -4), -14), ((2, -4), 14), ((4, 4), 41),
-         ((30, 70), -33), ((0, 66), 0), ((-30, 70), 33), ((0, 128), 0)]
+# A flower's foot on the vase's canvas, and its lean: a fan in two tiers, with every head above the leaves.
+SLOTS = [((-6, 18), -48), ((-26, -4), -28), ((-6, 52), -19), ((-12, -6), -7),
+         ((4, 52), 5), ((16, -6), 14), ((22, 34), 28), ((12, 22), 49)]
 
 
 def _garland():
@@ -46,8 +46,8 @@ def _backdrop():
 
 def _table():
     lace = draw('<path class="petal" stroke-width="2" d="M-10 742' + "a14 13 0 0 0 28 0" * 50 + 'Z"/>')
-    petals = planted(shape("heart", "pink").rotate(40).scale(1, 0.6), (390, 700, 0.9), (748, 690, 0.8), (1130, 716, 1))
-    return room["table"] + lace + petals + room["ribbon-spool"].move(1200, 696)
+    petals = planted(shape("heart", "pink").rotate(40).scale(1, 0.6), (390, 700, 0.9), (748, 690, 0.8), (1120, 716, 1))
+    return room["table"] + lace + petals + room["ribbon-spool"].move(1256, 706)
 
 
 def _vase_list():
@@ -65,20 +65,19 @@ def _vase_list():
 
 _fronts = [picture(f"{FOLDER}/vase{n:02}.png", vases[f"vase{n}-front"], CANVAS) for n in (1, 2, 3)]
 _backs = [picture(f"{FOLDER}/vase{n:02}_a.png", vases[f"vase{n}-back"], CANVAS) for n in (1, 2, 3)]
-_undo = round_button(tools["undo"], "aqua", 84)
 
 Layout("game/json/p010vase.json",
        Sprite("bg", picture(f"{FOLDER}/conservatory.png", _backdrop(), SCREEN), z=-1),
        Sprite("zobrik", BLANK, at=(924, 700), scale=0.95, z=10),
        Sprite("table", picture(f"{FOLDER}/table.png", _table(), Box(SCREEN.x, 604, SCREEN.w, 164)), z=20),
-       Sprite("topiary", room["topiary"].move(1300, 650), z=21),
+       Sprite("topiary", room["topiary"].move(1206, 646), z=21),
        Sprite("bask_shadow", shape("shadow").scale(1.6, 1.1).move(BASKET_AT[0], 734), hidden=True, z=22),
        Sprite("vasel", _backs[0], at=VASE_AT, z=25),
        Sprite("bask", picture(f"{FOLDER}/bask.png", NOTHING, BASKET), at=BASKET_AT, z=37),
        Sprite("vase", _fronts[0], at=VASE_AT, z=40),
        [flower_place(f"f{n:02}", (VASE_AT[0] + x, VASE_AT[1] + y), lean) for n, ((x, y), lean) in enumerate(SLOTS, 1)],
-       Button("chexiao", _undo, at=(500, 720), z=50),
-       Button("huifu", round_button(tools["undo"].mirror(), "aqua", 84), at=(620, 720), z=50),
+       Button("chexiao", round_button(tools["undo"], "white", 84), at=(500, 720), z=50),
+       Button("huifu", round_button(tools["undo"].mirror(), "white", 84), at=(620, 720), z=50),
        _vase_list(), pictures=FOLDER)
 
 paths(f"{FOLDER}/p010vase.plist", [(-60, 300), (200, 140), (375, 150)], [(375, 150), (800, 70), (1440, 200)],

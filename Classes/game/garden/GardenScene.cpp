@@ -1,6 +1,7 @@
 #include "game/garden/GardenScene.h"
 
 #include "common/Common.h"
+#include "common/menus/ListPull.h"
 #include "common/menus/LockHelper.h"
 #include "engine/actions/Actions.h"
 #include "framework/utils/QVUtils.h"
@@ -122,7 +123,7 @@ void GardenScene::tryToPullOut(QVSprite* item, QVTouchEvent* event, float scale)
     m_list->pauseScroll();
     m_list->updateScrollPosition(0, 0);
 
-    QVSprite* copy = asSprite(item->cloneToNode(m_sceneLayout, kCopyZ)->nodeInstance());
+    QVSprite* copy = copyItemTo(item, m_sceneLayout, kCopyZ);
     copy->setName("carried");
     copy->runAction(scaleTo(0.2f, scale));
     copy->followNode(item);
@@ -144,25 +145,19 @@ QVSprite* GardenScene::creatNewSpriteOnScrollSide(QVSprite* item) {
     return replacement;
 }
 
-void GardenScene::resumeList() {
-    m_list->resumeScroll();
-    m_list->updateScrollPosition(0, 0);
-}
-
 void GardenScene::useUpItem(QVSprite* item) {
-    resumeList();
-    QVSprite* copy = asSprite(item->getUserObject());
+    QVSprite* copy = letGoOfCopy(item, m_list);
     copy->followNode(nullptr);
     copy->runActionFadeOut(0.4f);
     item->removeFromParent();
 }
 
 void GardenScene::returnItem(QVSprite* item) {
-    resumeList();
+    QVSprite* copy = letGoOfCopy(item, m_list);
     item->setEnabled(false);
     item->stopAllActions();
     item->runAction(sequence(moveTo(0.2f, item->getSavedPosition()),
-                             call([item] { asSprite(item->getUserObject())->removeFromParent(); }), removeSelf()));
+                             call([copy] { copy->removeFromParent(); }), removeSelf()));
 }
 
 } // namespace vellora

@@ -72,7 +72,6 @@ protected:
 private:
     void prepareItem(QVSprite* item);
     void onClickLockItemCallBack(Node* frame, int tag);
-    void resumeList();
 
     LockCategory m_category{};
 };

@@ -1,6 +1,7 @@
 #include "game/garden/P010_001.h"
 
 #include "common/Common.h"
+#include "common/menus/ListPull.h"
 #include "engine/actions/Actions.h"
 #include "framework/skeleton/QVSkeletonAnimation.h"
 #include "framework/utils/QVUtils.h"
@@ -62,7 +63,7 @@ bool P010_001::onFlowerScrollItemWillMoveTo(QVSprite* packet, QVTouchEvent* even
 }
 
 void P010_001::onFlowerScrollItemTouchEnded(QVSprite* packet, QVTouchEvent* event) {
-    if (!packet->getUserObject()) {
+    if (!pulledCopy(packet)) {
         if (packet->isClick() && isListReadyFor(*event) && isItemAvailable(packet, event))
             chooseItem(packet);
     } else if (auto* pit = static_cast<QVSprite*>(packet->getUserData())) {
@@ -91,7 +92,7 @@ void P010_001::clickFlowerIntoPit(QVSprite* packet) {
     QVSprite* pit = pits[static_cast<size_t>(QVUtils::randomInt(static_cast<int>(pits.size())))];
     pit->setUserTag(kPlanted);
 
-    QVSprite* copy = asSprite(packet->cloneToNode(m_sceneLayout, kCopyZ)->nodeInstance());
+    QVSprite* copy = copyItemTo(packet, m_sceneLayout, kCopyZ);
     Common::sound.play("P010:0006");
     copy->runAction(sequence(moveTo(0.3f, getSeed(pit->getTag())->getPositionInNode(m_sceneLayout)),
                              call([this, pit, copy] { onFlowerMoveIntoPit(pit, copy); })));

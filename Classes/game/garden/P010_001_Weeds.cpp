@@ -42,6 +42,8 @@ TimedAction* waitUpTo(int seconds) {
 
 void bringToLife(QVSkeletonAnimation* weed, const WeedKind& kind) {
     weed->playAnimation(kind.idle, true);
+    // Only the clip says which kind it is, and the talk takes its still before the first frame.
+    weed->update(0);
     if (!kind.antics)
         return;
     TimedAction* before = waitUpTo(kLongestWait);

@@ -1,6 +1,7 @@
 #include "game/garden/P010_002.h"
 
 #include "common/Common.h"
+#include "common/menus/ListPull.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/QVScrollLayer.h"
 
@@ -44,7 +45,7 @@ bool P010_002::onVaseScrollItemWillMoveTo(QVSprite* item, QVTouchEvent* event) {
 }
 
 void P010_002::onVaseScrollItemTouchEnded(QVSprite* item, QVTouchEvent* event) {
-    if (!item->getUserObject()) {
+    if (!pulledCopy(item)) {
         item->restoreSavedPosition(0.2f);
     } else if (item->getUserData()) {
         onClickVaseItem(item, event);

@@ -3,6 +3,7 @@
 #include "common/rewards/ProgressBar.h"
 #include "common/rewards/Star.h"
 #include "common/saves/GameManager.h"
+#include "game/album/AtlasDialog.h"
 #include "framework/skeleton/QVSkeletonAnimation.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/QVScrollLayer.h"
@@ -51,9 +52,9 @@ TEST_P(Garden, FiveDifferentFlowersGrowIntoAThreeStarBouquet) {
     player.snap("garden/talk");
     player.skipTalk();
     const int stars = Star::getTotalStar();
-    player.wait(5.5f);
+    player.wait(4.5f);
     EXPECT_FALSE(player.find("finger"));
-    player.wait(1.2f);
+    player.wait(1.6f);
     EXPECT_TRUE(player.find("finger"));
     player.snap("garden/weeds");
 
@@ -104,10 +105,11 @@ TEST_P(Garden, FiveDifferentFlowersGrowIntoAThreeStarBouquet) {
     EXPECT_EQ(Star::getTotalStar(), stars + 3);
     EXPECT_NE(GameManager::sharedGameManager()->getDiyFilePath(AtlasType::Vase, 1), "");
 
-    player.enterRoom("showroom");
-    player.wait(1);
+    player.enterRoom("tujianp");
+    player.wait(6);
     player.tap("vase01");
-    player.wait(2);
+    player.waitFor<AtlasDialog>();
+    player.wait(1.5f);
     player.snap("garden/album");
 }
 

@@ -6,8 +6,6 @@
 #include "framework/nodes/QVButton.h"
 #include "framework/utils/QVUtils.h"
 
-#include <algorithm>
-
 namespace vellora::garden {
 namespace {
 
@@ -44,8 +42,8 @@ std::string pictureOf(GamePlayer& player, const char* name) {
     return QVUtils::getFileName(dynamic_cast<QVSprite*>(player.find(name))->getSpriteFileName());
 }
 
-Image savedBouquet() {
-    return Image::load(GameManager::sharedGameManager()->getDiyFilePath(AtlasType::Vase, 1));
+std::string savedBouquet() {
+    return GameManager::sharedGameManager()->getDiyFilePath(AtlasType::Vase, 1);
 }
 
 using Vase = AtBothWidths;
@@ -108,7 +106,7 @@ TEST_P(Vase, AVaseIsChosenByTapOrByDragAndSavedWhole) {
     player.tap("iconl01");
     player.tap("iconl03");
     EXPECT_EQ(pictureOf(player, "vase"), "vase01.png");
-    press(player, "bg");
+    player.wait(0.6f);
     press(player, "iconl03");
     EXPECT_EQ(pictureOf(player, "vase"), "vase03.png");
 
@@ -127,7 +125,7 @@ TEST_P(Vase, AVaseIsChosenByTapOrByDragAndSavedWhole) {
     finish(player);
 
     // Wherever the album's picture is solid it shows what the screen did, but for sparkles and resampling.
-    const Image saved = savedBouquet();
+    const Image saved = Image::load(savedBouquet());
     int solid = 0;
     int alike = 0;
     for (int y = 0; y < saved.height(); ++y) {
