@@ -79,21 +79,23 @@ def _meadow():
 
 
 def _backdrop():
-    tree, bush = land["tree"].styled(stroke_opacity=0.6), land["bush"].styled(stroke_opacity=0.6)
+    tree, bush = land["tree"].styled(stroke_opacity=0.6), land["bush"].styled(stroke_opacity=0.6).recolour(green="grass")
     clouds = planted(land["puff-of-cloud"], (390, 170, 0.55), (1010, 70, 0.8), (220, 120, 0.45), (1290, 130, 0.55))
+    cypresses = planted(land["cypress"], (470, 284, 0.55), (500, 290, 0.42), (1020, 276, 0.5), (792, 284, 0.4))
     distance = (land["rainbow"].fit(Box(660, 60, 460, 200)).fade(0.6) + clouds + garden["far-hills"]
-                + CASTLE.art.fit(Box(800, 92, 190, 178)).fade(0.85) + garden["near-hills"]
-                + planted(land["cypress"], (470, 284, 0.55), (500, 290, 0.42), (1020, 276, 0.5), (792, 284, 0.4)).fade(0.7))
-    trees = (planted(tree.recolour(green="pink"), (110, 352, 1.6)) + planted(tree.recolour(green="grass"), (290, 330, 1))
+                + CASTLE.art.fit(Box(800, 92, 190, 178)).fade(0.85) + garden["near-hills"] + cypresses.fade(0.7))
+    trees = (planted(tree.recolour(green="pink"), (110, 352, 1.6))
+             + planted(tree.recolour(green="grass"), (290, 330, 1))
              + planted(tree.recolour(green="lavender"), (1250, 352, 1.55)))
-    bushes = (planted(bush.recolour(green="grass", rose="pink"), (40, 384, 1.1), (530, 362, 0.7), (1330, 388, 1.15))
-              + planted(bush.recolour(green="grass", rose="lemon"), (170, 378, 0.85), (836, 362, 0.7), (1190, 374, 0.8)))
+    bushes = (planted(bush.recolour(rose="pink"), (40, 384, 1.1), (530, 362, 0.7), (1330, 388, 1.15))
+              + planted(bush.recolour(rose="lemon"), (170, 378, 0.85), (836, 362, 0.7), (1190, 374, 0.8)))
     stones = planted(garden["stepping-stone"], (690, 628, 0.85), (650, 682, 1), (704, 744, 1.15))
     ornaments = (garden["pond"] + land["swan"].move(170, 690) + garden["wheelbarrow"].move(1236, 640)
                  + garden["watering-can"].move(960, 730) + garden["snail"].move(470, 736)
                  + planted(garden["toadstool"], (120, 510, 1.1), (166, 524, 0.7), (1100, 742, 0.9), (1136, 752, 0.6)))
-    return (garden["sky"] + garden["sun"].move(125, 0) + distance + garden["lawn"] + trees + _fence() + garden["bird-house"].move(1100, 372) + _arch()
-            + bushes + _meadow() + garden["bed"] + _edging() + stones + ornaments)
+    return (garden["sky"] + garden["sun"].move(125, 0) + distance + garden["lawn"] + trees + _fence()
+            + garden["bird-house"].move(1100, 372) + _arch() + bushes + _meadow() + garden["bed"] + _edging()
+            + stones + ornaments)
 
 
 def _seed_list():
@@ -107,7 +109,8 @@ def _seed_list():
 def _basket():
     places = [flower_place(f"a{n:02}", foot, lean, z=6 - n) for n, (foot, lean) in enumerate(BASKET_PLACES, 1)]
     return Panel("flowerLayer", Sprite("basketBack", tools["basket-back"]), Panel("blossoma", places, z=1),
-                 Sprite("basketFront", tools["basket-front"], z=2), box=BASKET, anchor=(0.5, 0.5), at=(1560, 612), z=110)
+                 Sprite("basketFront", tools["basket-front"], z=2),
+                 box=BASKET, anchor=(0.5, 0.5), at=(1560, 612), z=110)
 
 
 _weeds = [picture(f"{FOLDER}/grass{n:02}.png", weed, centred(130, 130)) for n, weed in enumerate(WEEDS, 1)]

@@ -156,8 +156,8 @@ void GardenScene::returnItem(QVSprite* item) {
     QVSprite* copy = letGoOfCopy(item, m_list);
     item->setEnabled(false);
     item->stopAllActions();
-    item->runAction(sequence(moveTo(0.2f, item->getSavedPosition()),
-                             call([copy] { copy->removeFromParent(); }), removeSelf()));
+    item->runAction(
+        sequence(moveTo(0.2f, item->getSavedPosition()), call([copy] { copy->removeFromParent(); }), removeSelf()));
 }
 
 } // namespace vellora

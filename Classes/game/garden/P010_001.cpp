@@ -126,7 +126,8 @@ void P010_001::onToolMoving() {
 }
 
 void P010_001::onToolTouchEnded() {
-    m_wand->runAction(sequence(moveTo(0.3f, m_wand->getSavedPosition()), call([this] { m_wand->restoreSavedZOrder(); })));
+    m_wand->runAction(
+        sequence(moveTo(0.3f, m_wand->getSavedPosition()), call([this] { m_wand->restoreSavedZOrder(); })));
 }
 
 void P010_001::playMagicToolScaleAni(float pause) {

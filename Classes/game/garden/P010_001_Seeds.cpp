@@ -36,7 +36,8 @@ void P010_001::listenToItem(QVSprite* packet) {
     packet->setOnTouchAble([this](Node*, QVTouchEvent* event) { return onFlowerScrollItemTouchAble(*event); });
     packet->setOnWillMoveTo(
         [this, packet](Node*, QVTouchEvent* event) { return onFlowerScrollItemWillMoveTo(packet, event); });
-    packet->setOnTouchEnded([this, packet](Node*, QVTouchEvent* event) { onFlowerScrollItemTouchEnded(packet, event); });
+    packet->setOnTouchEnded(
+        [this, packet](Node*, QVTouchEvent* event) { onFlowerScrollItemTouchEnded(packet, event); });
 }
 
 void P010_001::chooseItem(QVSprite* packet) {

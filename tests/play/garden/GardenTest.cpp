@@ -3,10 +3,10 @@
 #include "common/rewards/ProgressBar.h"
 #include "common/rewards/Star.h"
 #include "common/saves/GameManager.h"
-#include "game/album/AtlasDialog.h"
 #include "framework/skeleton/QVSkeletonAnimation.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/QVScrollLayer.h"
+#include "game/album/AtlasDialog.h"
 
 namespace vellora::garden {
 namespace {
@@ -245,7 +245,8 @@ TEST(GardenPrices, EveryPricedPacketAndEveryVaseCanBeBoughtAndUsed) {
             player.confirmPurchase();
         player.wait(1.8f);
         const std::string name = QVUtils::stringAddInt("vase", vase, 2);
-        EXPECT_EQ(QVUtils::getFileName(dynamic_cast<QVSprite*>(player.find("vase"))->getSpriteFileName()), name + ".png");
+        EXPECT_EQ(QVUtils::getFileName(dynamic_cast<QVSprite*>(player.find("vase"))->getSpriteFileName()),
+                  name + ".png");
         player.snap("garden/" + name);
     }
     EXPECT_EQ(Star::getTotalStar(), 0);

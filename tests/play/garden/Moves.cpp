@@ -134,7 +134,8 @@ Vec2 flowerSpot(GamePlayer& player, int number) {
 
 void carry(GamePlayer& player, int number, const char* target) {
     const Vec2 from = flowerSpot(player, number);
-    const Vec2 way = worldPositionOf(layoutOf(player).getSubNode(target)) - flowerOf(player, number)->getPositionWorld();
+    const Vec2 way =
+        worldPositionOf(layoutOf(player).getSubNode(target)) - flowerOf(player, number)->getPositionWorld();
     player.drag(from, from + way);
     player.wait(0.6f);
 }
