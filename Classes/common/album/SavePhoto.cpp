@@ -11,7 +11,6 @@
 #include "common/saves/GameManager.h"
 #include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/RenderTarget.h"
 #include "framework/canvas/QVGraphics.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/ZBToolbar.h"
@@ -22,6 +21,7 @@ namespace vellora {
 namespace {
 
 constexpr float kPetPageSeconds = 3;
+constexpr const char* kPetPageTimer = "close";
 constexpr float kPonyScale = 0.4f;
 constexpr float kDressScale = 0.55f;
 constexpr Vec2 kDressOffset{15, 25};
@@ -66,19 +66,14 @@ RenderTarget* capture(Node& node, int width, int height, Vec2 point) {
     return target;
 }
 
-bool saveDiyIntoAtlas(AtlasType type, RenderTarget* target, const std::function<void()>& alongside = {}) {
-    if (!target)
-        return false;
-    Image picture = target->readImage();
-    QVGraphics::unblendAlpha(picture);
-    return AlbumPictures::add(type, picture, alongside);
-}
-
 } // namespace
 
 SavePhoto* SavePhoto::create(Node* node, AtlasType type, int width, int height) {
     auto* page = autoNew<SavePhoto>();
-    return node && page->initPage(type) && page->initSaveNodeRender(*node, width, height) ? page : nullptr;
+    if (!node || !page->initPage(type))
+        return nullptr;
+    page->initRenderSize(*node, width, height);
+    return page->initSaveNodeRender(*node) ? page : nullptr;
 }
 
 SavePhoto* SavePhoto::create(AtlasType type, int index) {
@@ -91,10 +86,14 @@ bool SavePhoto::initPage(AtlasType type) {
     m_album = GameManager::sharedGameManager()->getAtlasFromType(type);
     if (!m_album || !initFromJsonFile(m_album->saveJson))
         return false;
-    centreInWindow(*this);
-    initEvent();
+    initProperty();
     m_photo = getSubNode("photo");
     return m_photo != nullptr;
+}
+
+void SavePhoto::initProperty() {
+    centreInWindow(*this);
+    initEvent();
 }
 
 void SavePhoto::initEvent() {
@@ -103,14 +102,17 @@ void SavePhoto::initEvent() {
         no->nodeInstance()->setTag(ZBToolbar::kCloseTag);
 }
 
-bool SavePhoto::initSaveNodeRender(Node& node, int width, int height) {
+void SavePhoto::initRenderSize(const Node& node, int width, int height) {
     Size size(width != 0 ? static_cast<float>(width) : m_album->saveWidth,
               height != 0 ? static_cast<float>(height) : m_album->saveHeight);
     if (previewOf(m_atlasType).ownSize)
         size = node.getContentSize();
-    const int columns = static_cast<int>(size.width);
-    const int rows = static_cast<int>(size.height);
-    m_renderTarget = capture(node, columns, rows, Vec2(columns / 2, rows / 2));
+    m_renderWidth = static_cast<int>(size.width);
+    m_renderHeight = static_cast<int>(size.height);
+}
+
+bool SavePhoto::initSaveNodeRender(Node& node) {
+    m_renderTarget = capture(node, m_renderWidth, m_renderHeight, Vec2(m_renderWidth / 2, m_renderHeight / 2));
     if (!m_renderTarget)
         return false;
     standInFor(*m_photo, m_renderTarget);
@@ -145,7 +147,7 @@ bool SavePhoto::initPet(int number) {
     standInFor(*m_photo, pet);
     if (Node* glow = getSubNode("book02"))
         glow->runAction(sequence(fadeTo(1.3f, 75), fadeTo(1.3f, 200)));
-    setOnClick([this](Node*, QVTouchEvent*) { onClickSaveButton(); });
+    setOnClick([this](Node*, QVTouchEvent*) { onClickSavePhotoPet(); });
     return true;
 }
 
@@ -177,16 +179,19 @@ bool SavePhoto::initDress() {
     return true;
 }
 
-RenderTarget* SavePhoto::initSkeletonRender(bool hasWings) {
-    const int width = static_cast<int>(m_album->saveWidth);
-    const int height = hasWings ? static_cast<int>(m_album->saveHeight) : kWinglessIconHeight;
+void SavePhoto::initSkeletonRender(bool hasWings) {
+    m_renderWidth = static_cast<int>(m_album->saveWidth);
+    m_renderHeight = hasWings ? static_cast<int>(m_album->saveHeight) : kWinglessIconHeight;
+    initSaveSkeletonRender();
+}
+
+void SavePhoto::initSaveSkeletonRender() {
     const int formOpacity = m_diyPrincess->getSlotOpacity(kDressFormSlot);
     m_diyPrincess->setScale(kDressIconScale);
     m_diyPrincess->setSlotOpacity(kDressFormSlot, 0);
-    RenderTarget* icon = capture(*m_diyPrincess, width, height, Vec2(width / 2, 0));
+    m_renderTarget = capture(*m_diyPrincess, m_renderWidth, m_renderHeight, Vec2(m_renderWidth / 2, 0));
     m_diyPrincess->setScale(kDressScale);
     m_diyPrincess->setSlotOpacity(kDressFormSlot, formOpacity);
-    return icon;
 }
 
 void SavePhoto::show(Node* parent, int z) {
@@ -199,7 +204,16 @@ void SavePhoto::show(Node* parent, int z) {
 void SavePhoto::onEnterTransitionDidFinish() {
     QVLayerJson1x::onEnterTransitionDidFinish();
     if (m_atlasType == AtlasType::Pet)
-        scheduleOnce("close", kPetPageSeconds, [this](float) { onClickSaveButton(); });
+        closePhoto();
+}
+
+void SavePhoto::closePhoto() {
+    scheduleOnce(kPetPageTimer, kPetPageSeconds, [this](float) { onClosePhotoTimer(); });
+}
+
+void SavePhoto::onClickSavePhotoPet() {
+    unschedule(kPetPageTimer);
+    onClickSaveButton();
 }
 
 void SavePhoto::onClickSavePhotoButton() {
@@ -212,19 +226,33 @@ void SavePhoto::onClickSavePhotoButton() {
 }
 
 bool SavePhoto::keepCreation() {
-    GameManager* manager = GameManager::sharedGameManager();
     switch (m_atlasType) {
     case AtlasType::Pet:
         return true;
     case AtlasType::Pony:
         return HorseMakeupHelper::saveBufferModel();
     case AtlasType::Dress:
-        // The design and its icon lie in two rings, which must never get out of step.
-        return saveDiyIntoAtlas(m_atlasType, initSkeletonRender(manager->tempDIYDressHasWings()),
-                                [manager] { manager->saveDIY(); });
+        return keepDress();
     default:
-        return saveDiyIntoAtlas(m_atlasType, m_renderTarget);
+        return saveDiyIntoAtlas();
     }
+}
+
+bool SavePhoto::keepDress() {
+    GameManager* manager = GameManager::sharedGameManager();
+    initSkeletonRender(manager->tempDIYDressHasWings());
+    // The design and its icon lie in two rings, which must never get out of step.
+    const bool kept = saveDiyIntoAtlas([manager] { manager->saveDIY(); });
+    releaseClothAtlasRender();
+    return kept;
+}
+
+bool SavePhoto::saveDiyIntoAtlas(const std::function<void()>& alongside) {
+    if (!m_renderTarget)
+        return false;
+    Image picture = m_renderTarget->readImage();
+    QVGraphics::unblendAlpha(picture);
+    return AlbumPictures::add(m_atlasType, picture, alongside);
 }
 
 void SavePhoto::closeAs(bool saved) {
@@ -235,6 +263,10 @@ void SavePhoto::closeAs(bool saved) {
     setEnabled(true, true);
     Common::sound.play("Common:close");
     closeDialogOf(*this);
+    doEventCloseEndCallBack(saved);
+}
+
+void SavePhoto::doEventCloseEndCallBack(bool saved) {
     if (const CloseEndCallBack callback = std::exchange(m_closeEndCallBack, nullptr))
         callback(saved);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/saves/AtlasType.h"
+#include "engine/render/RenderTarget.h"
 #include "framework/layout/QVLayerJson1x.h"
 
 namespace vellora {
 
-class RenderTarget;
 struct AtlasTemplate;
 
 /// The page that shows a finished creation and asks whether the album is to keep it.
@@ -26,25 +26,40 @@ public:
 
 private:
     bool initPage(AtlasType type);
+    void initProperty();
     void initEvent();
-    bool initSaveNodeRender(Node& node, int width, int height);
+    void initRenderSize(const Node& node, int width, int height);
+    bool initSaveNodeRender(Node& node);
     void setRenderScale();
     bool initSkeleton(int index);
     bool initPet(int number);
     bool initPony();
     bool initDress();
-    RenderTarget* initSkeletonRender(bool hasWings);
+    /// Captures the dress's icon, which is shown nowhere and is dropped again once it has been written.
+    void initSkeletonRender(bool hasWings);
+    void initSaveSkeletonRender();
+    void releaseClothAtlasRender() { m_renderTarget = nullptr; }
 
     void onClickSavePhotoButton();
     bool keepCreation();
+    bool keepDress();
+    bool saveDiyIntoAtlas(const std::function<void()>& alongside = {});
     void onClickSaveButton() { closeAs(true); }
     void onClickNotSaveButton() { closeAs(false); }
     void closeAs(bool saved);
+    void doEventCloseEndCallBack(bool saved);
+
+    // A pet's page asks nothing: it closes after a while, or at a tap.
+    void closePhoto();
+    void onClosePhotoTimer() { onClickSaveButton(); }
+    void onClickSavePhotoPet();
 
     AtlasType m_atlasType = AtlasType::None;
     const AtlasTemplate* m_album = nullptr;
     Node* m_photo = nullptr; ///< Marks the creation's place.
-    RenderTarget* m_renderTarget = nullptr;
+    int m_renderWidth = 0; ///< Pixels.
+    int m_renderHeight = 0;
+    Handle<RenderTarget> m_renderTarget;
     QVSkeletonAnimation* m_diyPrincess = nullptr;
     CloseEndCallBack m_closeEndCallBack;
     bool m_closed = false;

@@ -130,20 +130,30 @@ bool Pet::isBusy() const {
 void Pet::setPetClickEvent() {
     if (!m_creature)
         return;
-    schedule("standby", kStandbySeconds, [this](float) { startPlayAnimationUpdate(); });
+    petStandbyAnimation(kStandbySeconds);
     m_creature->noClickMoveEffect();
     m_creature->setOnClick([this](Node*, QVTouchEvent*) { petAnimaClickCallBack(); });
-    m_creature->runActionDelay(0.5f, [this] { playOwnClip(); });
+    m_creature->runActionDelay(0.5f, [this] { playFirstClip(); });
 }
 
-void Pet::playOwnClip() {
-    const char* clip = m_petNo <= kLastMagicPet ? "aniJump" : m_petNo == kWitch ? "aniWitch" : "aniMonster";
-    playPetAniAndSound(clip, false, kActionTrack);
+void Pet::petStandbyAnimation(float interval) {
+    schedule("standby", interval, [this](float) { startPlayAnimationUpdate(); });
+}
+
+void Pet::playFirstClip() {
+    if (m_petNo <= kLastMagicPet)
+        playPetAniAndSound("aniJump", false, kActionTrack);
+    else
+        playNotCompletedAniAndSound();
+}
+
+void Pet::playNotCompletedAniAndSound() {
+    playPetAniAndSound(m_petNo == kWitch ? "aniWitch" : "aniMonster", false, kActionTrack);
 }
 
 void Pet::playRandomClip() {
     if (m_petNo > kLastMagicPet)
-        playOwnClip();
+        playNotCompletedAniAndSound();
     else if (!isBusy())
         playPetAniAndSound(kPetClips[QVUtils::randomInt(std::ssize(kPetClips))], false, kActionTrack);
 }
@@ -200,16 +210,20 @@ void Pet::playDrinkAni(QVSprite* potion, bool liked) {
     if (Node* follower = releaseFollower(*potion))
         follower->setVisible(false);
 
-    bottle->setCompleteListener([bottle](int, int) { bottle->setVisible(false); });
+    bottle->setCompleteListener([bottle](int, int) { playDrinkCompleted(bottle); });
     bottle->setPosition(convertToNodeSpace(potion->getPositionWorld()));
     bottle->setScale(potion->getScaleInNode(this).x * kPotionMagnification);
     addChild(bottle, kPotionZ);
     const auto pour = [this, bottle] {
         bottle->playAnimation("aniMgPotion02", false, kIdleTrack);
         Common::sound.play("P005:0004");
-        runActionDelay(1, [this] { m_creature->playAnimation("aniDrink", false, kActionTrack); });
+        runActionDelay(1, [this] { onPlayPetsDrinkAni(); });
     };
     bottle->runAction(sequence(moveTo(kToMouthSeconds, mouthIn(*this)), call(pour)));
+}
+
+void Pet::onPlayPetsDrinkAni() {
+    m_creature->playAnimation("aniDrink", false, kActionTrack);
 }
 
 void Pet::playEatFoodAni(QVSprite* food, bool liked) {
@@ -238,7 +252,7 @@ void Pet::onPetSkeletonCompleted(int track) {
         return;
     const Meal meal = clip == "aniDrink" ? kDrink : kEat;
     if (meal == kEat)
-        schedule("afterMeal", kAfterMealSeconds, [this](float) { playRandomClip(); });
+        schedule("afterMeal", kAfterMealSeconds, [this](float) { onPetPlayAniTimer(); });
     else if (m_drinkLiked)
         addHearts({0, 0});
     if (const DrinkOrEatEndCallBack callback = m_onMealEnd)

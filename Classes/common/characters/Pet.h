@@ -85,8 +85,11 @@ private:
     void initPetsLight();
     bool initCreature(int number);
     bool isBusy() const;
-    void playOwnClip();
+    void playFirstClip();
+    /// The one clip of a monster or the witch.
+    void playNotCompletedAniAndSound();
     void playRandomClip();
+    void petStandbyAnimation(float interval);
     void startPlayAnimationUpdate();
     void petAnimaClickCallBack();
     void addHearts(Vec2 offset);
@@ -100,7 +103,12 @@ private:
     static void playPetPartsMoveAni(QVSkeletonAnimation* part);
     void creatParticleFromChange();
     void removePetPartsSkeleton();
+    void onPlayWitchAniTimer() { playNotCompletedAniAndSound(); }
+
+    void onPlayPetsDrinkAni();
+    static void playDrinkCompleted(Node* bottle) { bottle->setVisible(false); }
     void onPetSkeletonCompleted(int track);
+    void onPetPlayAniTimer() { playRandomClip(); }
 
     bool m_formed = false;
     bool m_drinkLiked = false;

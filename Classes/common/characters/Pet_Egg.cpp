@@ -145,7 +145,7 @@ void Pet::creatParticleFromChange() {
         return;
     }
     smoke->runAction(sequence(delay(0.2f), scaleTo(0.7f, 1.3f), call([this] { removePetPartsSkeleton(); }), delay(0.1f),
-                              fadeOut(0.3f), hideSelf(), call([this] { playOwnClip(); })));
+                              fadeOut(0.3f), hideSelf(), call([this] { playFirstClip(); })));
 }
 
 void Pet::removePetPartsSkeleton() {
@@ -158,7 +158,7 @@ void Pet::removePetPartsSkeleton() {
     if (!m_formed) {
         m_creature->setScale(kMischiefScale);
         m_creature->setPosition(kSkeletonPoint + kMischiefOffset);
-        schedule("mischief", kMischiefSeconds, [this](float) { playOwnClip(); });
+        schedule("mischief", kMischiefSeconds, [this](float) { onPlayWitchAniTimer(); });
     }
     m_creature->setTag(m_earNo);
     m_creature->noClickMoveEffect();

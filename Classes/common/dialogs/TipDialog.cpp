@@ -49,20 +49,31 @@ void TipDialog::onEnter() {
 }
 
 void TipDialog::onClickOkButton(Node*, QVTouchEvent*) {
-    answer("Common:button", m_onOk);
+    if (acceptAnswer("Common:button"))
+        doEventClickOk();
 }
 
 void TipDialog::onClickClose(Node*, QVTouchEvent*) {
-    answer("Common:close", m_onClose);
+    if (acceptAnswer("Common:close"))
+        doEventClickClose();
 }
 
-void TipDialog::answer(const char* sound, Callback callback) {
+bool TipDialog::acceptAnswer(const char* sound) {
     // A callback that enables the whole scene revives the buttons of the closing dialog too.
     if (std::exchange(m_answered, true))
-        return;
+        return false;
     Common::sound.play(sound);
     closeMySelf();
-    if (callback)
+    return true;
+}
+
+void TipDialog::doEventClickOk() {
+    if (const Callback callback = m_onOk)
+        callback(this);
+}
+
+void TipDialog::doEventClickClose() {
+    if (const Callback callback = m_onClose)
         callback(this);
 }
 

@@ -29,8 +29,11 @@ protected:
     virtual void onClickClose(Node* node, QVTouchEvent* event);
 
 private:
-    void answer(const char* sound, Callback callback);
+    /// Closes with a sound; false when the dialog has had its answer already.
+    bool acceptAnswer(const char* sound);
     void closeMySelf();
+    void doEventClickOk();
+    void doEventClickClose();
 
     Callback m_onOk;
     Callback m_onClose;

@@ -53,8 +53,14 @@ void ToolBar::initToolBar() {
 
     if (InfoDialog::isAllowedByStore())
         standOnCorner(m_row->addButton("button/uiButton014.png", kInfoX, kButtonY, kInfoTag), "info");
-    standOnCorner(m_row->addButton(QVSprite::kPlaceholderFile, kMusicX, kButtonY, ZBToolbar::kMusicTag), "music");
+    standOnCorner(m_row->addButton(QVSprite::kPlaceholderFile, 0, 0, ZBToolbar::kMusicTag), "music");
     m_row->setMusicButtonFile("button/uiButton015.png", "button/uiButton016.png");
+    resetToolBarMusicPos();
+}
+
+void ToolBar::resetToolBarMusicPos() {
+    if (Node* music = m_row->getButtonByTag(ZBToolbar::kMusicTag))
+        music->setPosition(kMusicX, kButtonY);
 }
 
 void ToolBar::initArrowButton() {
@@ -67,18 +73,22 @@ void ToolBar::initArrowButton() {
     addChild(arrow);
 }
 
-void ToolBar::onArrowButtonClick(QVSprite& arrow) {
+void ToolBar::onPlayButtonSound() {
     Common::sound.play("Common:button");
+}
+
+void ToolBar::onArrowButtonClick(QVSprite& arrow) {
+    onPlayButtonSound();
     if (m_rowState == RowState::Shown) {
         arrow.loadSpriteTexture(kShowArrowFile);
         m_rowState = RowState::Hiding;
         m_row->runAction(sequence(backIn(moveTo(kSlideSeconds, m_row->getSavedPosition() + kHiddenOffset)),
-                                  call([this] { m_rowState = RowState::Hidden; })));
+                                  call([this] { onHideToolBarEnded(); })));
     } else if (m_rowState == RowState::Hidden) {
         arrow.loadSpriteTexture(kHideArrowFile);
         m_rowState = RowState::Showing;
         m_row->runAction(sequence(backOut(moveTo(kSlideSeconds, m_row->getSavedPosition())),
-                                  call([this] { m_rowState = RowState::Shown; })));
+                                  call([this] { onShowToolBarEnded(); })));
     }
 }
 

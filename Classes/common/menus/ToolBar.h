@@ -26,8 +26,12 @@ private:
     enum class RowState { Showing = 1, Shown, Hiding, Hidden };
 
     void initToolBar();
+    void resetToolBarMusicPos();
     void initArrowButton();
     void onArrowButtonClick(QVSprite& arrow);
+    static void onPlayButtonSound();
+    void onHideToolBarEnded() { m_rowState = RowState::Hidden; }
+    void onShowToolBarEnded() { m_rowState = RowState::Shown; }
     void onToolbarClick(Node* button);
     void showInfoDialog();
     void onDialogClosed();

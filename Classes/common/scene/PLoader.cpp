@@ -8,8 +8,8 @@ namespace {
 
 // Made on first use, because the records are statics of other files.
 std::map<GameNumber, PLoader>& loaderMap() {
-    static std::map<GameNumber, PLoader> loaders;
-    return loaders;
+    static std::map<GameNumber, PLoader> s_loaderMap;
+    return s_loaderMap;
 }
 
 } // namespace

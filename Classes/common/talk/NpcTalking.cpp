@@ -45,24 +45,32 @@ struct NpcTalking::Line {
     float duration;
 };
 
-NpcTalking::Line NpcTalking::lineOf(Turn turn) const {
+NpcTalking::Line NpcTalking::princessLine() const {
     const AnimeTemplate& talk = row();
-    if (talk.princessFirst == (turn == Turn::First))
-        return {m_princess,
-                m_guest,
-                talk.princessSound,
-                talk.princessText,
-                talk.princessAnimation,
-                talk.princessLabel,
-                talk.princessDuration};
-    return {m_guest,         m_princess,        talk.guestSound, talk.guestText, talk.guestAnimation,
-            talk.guestLabel, talk.guestDuration};
+    return {.speaker = m_princess,
+            .listener = m_guest,
+            .sound = talk.princessSound,
+            .text = talk.princessText,
+            .animation = talk.princessAnimation,
+            .label = talk.princessLabel,
+            .duration = talk.princessDuration};
+}
+
+NpcTalking::Line NpcTalking::guestLine() const {
+    const AnimeTemplate& talk = row();
+    return {.speaker = m_guest,
+            .listener = m_princess,
+            .sound = talk.guestSound,
+            .text = talk.guestText,
+            .animation = talk.guestAnimation,
+            .label = talk.guestLabel,
+            .duration = talk.guestDuration};
 }
 
 void NpcTalking::onEnter() {
     QVLayer::onEnter();
     Director::instance().notifications().addObserver(this, PBase::kGoHomeNotification,
-                                                     [this](void*) { stopPlaySoundAndAni(); });
+                                                     [this](void*) { gohomeNotification(); });
 }
 
 void NpcTalking::onExit() {
@@ -73,7 +81,7 @@ void NpcTalking::onExit() {
 void NpcTalking::onEnterTransitionDidFinish() {
     QVLayer::onEnterTransitionDidFinish();
     runAction(tagged(kScriptTag, sequence(delay(0.5f), call([this] { fadeInNpcAndFonts(); }), delay(1.3f),
-                                          call([this] { playAniAndSound(Turn::First, 0); }))));
+                                          call([this] { playNpcTalkAndAni(); }))));
 }
 
 void NpcTalking::fadeInNpcAndFonts() {
@@ -84,37 +92,59 @@ void NpcTalking::fadeInNpcAndFonts() {
     }
 }
 
-void NpcTalking::resetTalk(Turn turn) {
-    const Line line = lineOf(turn);
+void NpcTalking::resetTalk(bool first) {
+    const Line line = first == row().princessFirst ? princessLine() : guestLine();
     m_currentLabel = m_dialogue->getSubLabel(line.label);
     m_currentLabel->setText(line.text);
 }
 
-void NpcTalking::playAniAndSound(Turn turn, float wait) {
-    lineOf(turn).listener->getSkeleton()->stopAnimation(kMouthTrack);
-    runAction(tagged(kScriptTag, sequence(delay(wait), call([this, turn] { startLine(turn); }))));
+void NpcTalking::playNpcTalkAndAni() {
+    if (row().princessFirst)
+        playPrincessAniAndSound(0);
+    else
+        playGuestAniAndSound(0);
 }
 
-void NpcTalking::startLine(Turn turn) {
-    const Line line = lineOf(turn);
-    fadeInFromNothing(m_currentLabel, 0.5f);
-    line.speaker->playAnimation(line.animation, false, kGestureTrack);
-    line.speaker->playAnimation("aniTalk", true, kMouthTrack);
-    Common::sound.play(line.sound);
-    runAction(tagged(kScriptTag, sequence(delay(line.duration), call([this, turn] { onLineCompleted(turn); }))));
+void NpcTalking::playPrincessAniAndSound(float wait) {
+    speak(princessLine(), wait, [this] { onPrincessCompleted(); });
 }
 
-void NpcTalking::onLineCompleted(Turn turn) {
-    if (turn == Turn::Second) {
+void NpcTalking::playGuestAniAndSound(float wait) {
+    speak(guestLine(), wait, [this] { onGuestCompleted(); });
+}
+
+void NpcTalking::speak(const Line& line, float wait, std::function<void()> onCompleted) {
+    line.listener->getSkeleton()->stopAnimation(kMouthTrack);
+    const auto start = [this, line] {
+        fadeInFromNothing(m_currentLabel, 0.5f);
+        line.speaker->playAnimation(line.animation, false, kGestureTrack);
+        line.speaker->playAnimation("aniTalk", true, kMouthTrack);
+        Common::sound.play(line.sound);
+    };
+    runAction(
+        tagged(kScriptTag, sequence(delay(wait), call(start), delay(line.duration), call(std::move(onCompleted)))));
+}
+
+void NpcTalking::onPrincessCompleted() {
+    if (row().princessFirst) {
+        playGuestAniAndSound(kPauseBetweenLines);
+        changeTalk();
+    } else {
         endPlayAniAndSound();
-        return;
     }
-    playAniAndSound(Turn::Second, kPauseBetweenLines);
-    changeTalk();
+}
+
+void NpcTalking::onGuestCompleted() {
+    if (row().princessFirst) {
+        endPlayAniAndSound();
+    } else {
+        playPrincessAniAndSound(kPauseBetweenLines);
+        changeTalk();
+    }
 }
 
 void NpcTalking::changeTalk() {
-    m_currentLabel->runAction(sequence(fadeOut(0.3f), call([this] { resetTalk(Turn::Second); })));
+    m_currentLabel->runAction(sequence(fadeOut(0.3f), call([this] { resetTalk(false); })));
 }
 
 void NpcTalking::endPlayAniAndSound() {
@@ -128,6 +158,10 @@ void NpcTalking::onClickSkipButton() {
     Common::sound.play("Common:button");
     stopPlaySoundAndAni();
     onEndPlayNpcAni();
+}
+
+void NpcTalking::gohomeNotification() {
+    stopPlaySoundAndAni();
 }
 
 void NpcTalking::stopPlaySoundAndAni() {

@@ -34,28 +34,33 @@ public:
     void onExit() override;
 
 private:
-    enum class Turn { First, Second };
     struct Line;
 
     static std::string getAnimalKeyFromGameNumber(GameNumber game);
     const AnimeTemplate& row() const;
-    Line lineOf(Turn turn) const;
+    Line princessLine() const;
+    Line guestLine() const;
 
     void initSkipButton();
     void addSpeaker(ModelBase* speaker, int modelNo, float offsetX);
     void shaderBlur(Node& sceneLayout);
     void initSpeakFonts();
 
-    void resetTalk(Turn turn);
+    /// Prepares the subtitle of the first line, or of the second.
+    void resetTalk(bool first);
     void fadeInNpcAndFonts();
-    void playAniAndSound(Turn turn, float wait);
-    void startLine(Turn turn);
-    void onLineCompleted(Turn turn);
+    void playNpcTalkAndAni();
+    void playPrincessAniAndSound(float wait);
+    void playGuestAniAndSound(float wait);
+    void speak(const Line& line, float wait, std::function<void()> onCompleted);
+    void onPrincessCompleted();
+    void onGuestCompleted();
     void changeTalk();
     void endPlayAniAndSound();
     void onEndPlayNpcAni();
     void stopPlaySoundAndAni();
     void onClickSkipButton();
+    void gohomeNotification();
     void doEventNpcTalkEndCallBack();
 
     std::function<void()> m_onEnd;

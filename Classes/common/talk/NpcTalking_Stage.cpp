@@ -129,7 +129,7 @@ void NpcTalking::initSpeakFonts() {
         useSystemFont(*m_dialogue, "talk_02");
         useSystemFont(*m_dialogue, "talk");
     }
-    resetTalk(Turn::First);
+    resetTalk(true);
 }
 
 } // namespace vellora

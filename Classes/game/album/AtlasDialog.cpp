@@ -30,19 +30,10 @@ constexpr float kDotSpacing = 10;
 constexpr int kDotsZ = 1000;
 constexpr int kArrowGuardMilliseconds = 200;
 
-QVScrollItems petEntries() {
-    std::vector<int> pets;
-    for (int pet = 1; pet <= Pet::kLastMagicPet; ++pet)
-        if (!GameManager::sharedGameManager()->getPetsLocked(pet))
-            pets.push_back(pet);
-    if (pets.size() % 2 != 0)
-        pets.push_back(AtlasScrollItem::kNoPet);
-
-    QVScrollItems entries;
-    for (size_t first = 0; first < pets.size(); first += 2)
-        if (AtlasScrollItem* entry = AtlasScrollItem::create(AtlasType::Pet, pets[first], pets[first + 1]))
-            entries.push_back(QVScrollItem::create(entry, kLiveEntryWidth, 0));
-    return entries;
+void switchArrow(QVButton& arrow, bool on, Color ownColor) {
+    arrow.setEnabled(on, true);
+    arrow.setClickAble(on);
+    arrow.setColor(on ? ownColor : kAlbumGrey);
 }
 
 /// Flowers are found in any order, but for everything else the first gap is the end.
@@ -61,10 +52,10 @@ QVScrollItems numberedEntries(AtlasType type, int first, int count, float width)
 
 AtlasDialog* AtlasDialog::create(AtlasType type) {
     auto* dialog = autoNew<AtlasDialog>();
-    return dialog->initAlbum(type) ? dialog : nullptr;
+    return dialog->initFromJsonFile(type) ? dialog : nullptr;
 }
 
-bool AtlasDialog::initAlbum(AtlasType type) {
+bool AtlasDialog::initFromJsonFile(AtlasType type) {
     m_atlasType = type;
     const AtlasTemplate* album = GameManager::sharedGameManager()->getAtlasFromType(type);
     if (!album || !initFromJsonFile(album->layoutJson))
@@ -90,18 +81,51 @@ void AtlasDialog::initItem() {
 }
 
 QVScrollItems AtlasDialog::createEntries() const {
-    const GameManager* manager = GameManager::sharedGameManager();
-    const int count = manager->getAtlasFromType(m_atlasType)->count;
+    const int count = GameManager::sharedGameManager()->getAtlasFromType(m_atlasType)->count;
     switch (m_atlasType) {
     case AtlasType::Pet:
-        return petEntries();
+        return initPetsScrollItem();
     case AtlasType::Pony:
-        return numberedEntries(m_atlasType, 1, count, kLiveEntryWidth);
+        return initHorseScrollItem(count);
     case AtlasType::Dress:
-        return numberedEntries(m_atlasType, 0, std::min(manager->getDiyMaxNum(), count), kLiveEntryWidth);
+        return initClothScrollItem(count);
+    case AtlasType::Flower:
+        return initFlowersScrollItem(count);
     default:
-        return numberedEntries(m_atlasType, 1, count, kPictureEntryWidth);
+        return initShowScrollItem(count);
     }
+}
+
+QVScrollItems AtlasDialog::initPetsScrollItem() {
+    std::vector<int> pets;
+    for (int pet = 1; pet <= Pet::kLastMagicPet; ++pet)
+        if (!GameManager::sharedGameManager()->getPetsLocked(pet))
+            pets.push_back(pet);
+    if (pets.size() % 2 != 0)
+        pets.push_back(AtlasScrollItem::kNoPet);
+
+    QVScrollItems entries;
+    for (size_t first = 0; first < pets.size(); first += 2)
+        if (AtlasScrollItem* entry = AtlasScrollItem::create(AtlasType::Pet, pets[first], pets[first + 1]))
+            entries.push_back(QVScrollItem::create(entry, kLiveEntryWidth, 0));
+    return entries;
+}
+
+QVScrollItems AtlasDialog::initHorseScrollItem(int count) {
+    return numberedEntries(AtlasType::Pony, 1, count, kLiveEntryWidth);
+}
+
+QVScrollItems AtlasDialog::initClothScrollItem(int count) {
+    const int designs = std::min(GameManager::sharedGameManager()->getDiyMaxNum(), count);
+    return numberedEntries(AtlasType::Dress, 0, designs, kLiveEntryWidth);
+}
+
+QVScrollItems AtlasDialog::initFlowersScrollItem(int count) {
+    return numberedEntries(AtlasType::Flower, 1, count, kPictureEntryWidth);
+}
+
+QVScrollItems AtlasDialog::initShowScrollItem(int count) const {
+    return numberedEntries(m_atlasType, 1, count, kPictureEntryWidth);
 }
 
 bool AtlasDialog::initScroll() {
@@ -118,7 +142,7 @@ bool AtlasDialog::initScroll() {
     m_atlasScroll->loadFirstPageOnce(true, false);
     m_atlasScroll->pageMode = true;
     m_atlasScroll->setPosition(m_atlasScroll->getMaxPosition(), kListY);
-    m_atlasScroll->setOnScrollStoped([this](QVScrollLayer*) { reseatPageItem(); });
+    m_atlasScroll->setOnScrollStoped([this](QVScrollLayer*) { onScrollStoped(); });
     addChild(m_atlasScroll, kListZ);
 
     QVTrackBar* dots = QVTrackBar::create();
@@ -141,27 +165,29 @@ QVButton* AtlasDialog::initButton(const char* name, void (AtlasDialog::*onClick)
 
 bool AtlasDialog::initClickEvent() {
     QVButton* close = initButton("close", &AtlasDialog::onClickClose);
-    QVButton* left = initButton("back", &AtlasDialog::onClickLeft);
-    QVButton* right = initButton("next", &AtlasDialog::onClickRight);
-    if (!close || !left || !right)
+    m_leftButton = initButton("back", &AtlasDialog::onClickLeft);
+    m_rightButton = initButton("next", &AtlasDialog::onClickRight);
+    if (!close || !m_leftButton || !m_rightButton)
         return false;
     close->setTag(ZBToolbar::kCloseTag);
-    m_left = {left, left->getColor()};
-    m_right = {right, right->getColor()};
+    m_leftButtonColor = m_leftButton->getColor();
+    m_rightButtonColor = m_rightButton->getColor();
     return true;
 }
 
-void AtlasDialog::Arrow::setOn(bool on) const {
-    button->setEnabled(on, true);
-    button->setClickAble(on);
-    button->setColor(on ? color : kAlbumGrey);
+void AtlasDialog::setLeftButtonColor(bool on) {
+    switchArrow(*m_leftButton, on, m_leftButtonColor);
+}
+
+void AtlasDialog::setRightButtonColor(bool on) {
+    switchArrow(*m_rightButton, on, m_rightButtonColor);
 }
 
 void AtlasDialog::reseatPageItem() {
     const float page = m_atlasScroll->getCurrentPage();
     const float pages = m_atlasScroll->getPageCount();
-    m_left.setOn(pages >= 2 && page > 0);
-    m_right.setOn(pages >= 2 && page < pages - 1);
+    setLeftButtonColor(pages >= 2 && page > 0);
+    setRightButtonColor(pages >= 2 && page < pages - 1);
 }
 
 void AtlasDialog::show(Node* parent, int z) {

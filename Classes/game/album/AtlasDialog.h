@@ -17,29 +17,35 @@ public:
     void onEnterTransitionDidFinish() override;
 
 private:
-    struct Arrow {
-        QVButton* button = nullptr;
-        Color color = kWhite; ///< As in the layout.
-
-        void setOn(bool on) const;
-    };
-
-    bool initAlbum(AtlasType type);
+    using QVLayerJson1x::initFromJsonFile;
+    bool initFromJsonFile(AtlasType type);
     void initItem();
     bool initScroll();
     QVScrollItems createEntries() const;
+    static QVScrollItems initPetsScrollItem();
+    static QVScrollItems initHorseScrollItem(int count);
+    static QVScrollItems initClothScrollItem(int count);
+    static QVScrollItems initFlowersScrollItem(int count);
+    /// The saved pictures: crowns, vases or necklaces.
+    QVScrollItems initShowScrollItem(int count) const;
     bool initClickEvent();
     QVButton* initButton(const char* name, void (AtlasDialog::*onClick)());
+    void onScrollStoped() { reseatPageItem(); }
+    /// Switches each arrow on or off, as there is a page beyond it or not.
     void reseatPageItem();
+    void setLeftButtonColor(bool on);
+    void setRightButtonColor(bool on);
     void onClickLeft();
     void onClickRight();
     void onClickClose();
 
     QVScrollLayer* m_atlasScroll = nullptr;
-    Arrow m_left;
-    Arrow m_right;
+    QVButton* m_leftButton = nullptr;
+    QVButton* m_rightButton = nullptr;
     AtlasType m_atlasType = AtlasType::None;
     bool m_adsWereVisible = false;
+    Color m_leftButtonColor = kWhite; ///< As in the layout.
+    Color m_rightButtonColor = kWhite;
 };
 
 } // namespace vellora

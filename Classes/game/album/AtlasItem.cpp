@@ -27,6 +27,22 @@ constexpr float kSettleSeconds = 0.01f;
 constexpr float kStepSeconds = 0.13f;
 constexpr float kWobbleDegrees = 10;
 
+const GameManager& manager() {
+    return *GameManager::sharedGameManager();
+}
+
+std::string openedKey(const AtlasTemplate& album) {
+    return album.name + "isOpened";
+}
+
+/// Whether any of the album's numbers, which count from 1, is there.
+bool holdsAny(const AtlasTemplate& album, const std::function<bool(int)>& isThere) {
+    for (int number = 1; number <= album.count; ++number)
+        if (isThere(number))
+            return true;
+    return false;
+}
+
 /// Rises by a whole level at least, or short frames would never get anywhere.
 uint8_t brightened(uint8_t level, uint8_t target, float seconds) {
     const float rise = std::max(kLevelsPerSecond * seconds, 1.0f);
@@ -66,13 +82,13 @@ AtlasItem* AtlasItem::create(AtlasType type, const std::string& file) {
 
 bool AtlasItem::initColors(AtlasType type) {
     m_atlasType = type;
-    m_album = GameManager::sharedGameManager()->getAtlasFromType(type);
+    m_album = manager().getAtlasFromType(type);
     if (!m_album)
         return false;
     m_savedColor = getColor();
     if (!hasContent()) {
         setColor(kAlbumGrey);
-    } else if (Settings::instance().getBool(openedKey())) {
+    } else if (checkIsOpenedBeforeExit()) {
         setNodeClickEvent();
     } else {
         m_atlasColor = State::Waiting;
@@ -83,29 +99,39 @@ bool AtlasItem::initColors(AtlasType type) {
 }
 
 bool AtlasItem::hasContent() const {
-    const GameManager* manager = GameManager::sharedGameManager();
-    const auto anyNumber = [this](const auto& isThere) {
-        for (int number = 1; number <= m_album->count; ++number)
-            if (isThere(number))
-                return true;
-        return false;
-    };
     switch (m_atlasType) {
     case AtlasType::Pet:
-        return anyNumber([&](int pet) { return !manager->getPetsLocked(pet); });
+        return checkPetsIsUnLocked();
     case AtlasType::Flower:
-        return anyNumber([&](int flower) { return !manager->getFlowerLocked(flower); });
+        return checkFlowersIsUnLocked();
     case AtlasType::Pony:
         return HorseModel::getLatestModelNo() >= 0;
     case AtlasType::Dress:
-        return manager->getDiyMaxNum() > 0;
+        return manager().getDiyMaxNum() > 0;
     default:
-        return anyNumber([&](int slot) { return !manager->getDiyFilePath(m_atlasType, slot).empty(); });
+        return checkIsExitPhotoFromUserDefault();
     }
 }
 
-std::string AtlasItem::openedKey() const {
-    return m_album->name + "isOpened";
+bool AtlasItem::checkIsExitPhotoFromUserDefault() const {
+    return holdsAny(*m_album, [this](int slot) { return !manager().getDiyFilePath(m_atlasType, slot).empty(); });
+}
+
+bool AtlasItem::checkPetsIsUnLocked() const {
+    return holdsAny(*m_album, [](int pet) { return !manager().getPetsLocked(pet); });
+}
+
+bool AtlasItem::checkFlowersIsUnLocked() const {
+    return holdsAny(*m_album, [](int flower) { return !manager().getFlowerLocked(flower); });
+}
+
+bool AtlasItem::checkIsOpenedBeforeExit() const {
+    return Settings::instance().getBool(openedKey(*m_album));
+}
+
+void AtlasItem::setAtlasItemOpened() const {
+    Settings::instance().setBool(openedKey(*m_album), true);
+    Settings::instance().flush();
 }
 
 void AtlasItem::setNodeClickEvent() {
@@ -118,7 +144,7 @@ void AtlasItem::setNodeClickEvent() {
 
 void AtlasItem::onEnterTransitionDidFinish() {
     QVSprite::onEnterTransitionDidFinish();
-    runActionDelay(kColorChangeDelay, [this] { m_colorChangeBegun = true; });
+    runActionDelay(kColorChangeDelay, [this] { beginColorChange(); });
 }
 
 void AtlasItem::onExit() {
@@ -131,30 +157,36 @@ void AtlasItem::update(float seconds) {
     const Color color = getColor();
     if (!m_colorChangeBegun || color == m_savedColor)
         return;
-    if (color == kAlbumGrey) {
-        Common::sound.play("P012:0002");
-        playParticles("particles/grey.plist");
-    }
+    if (color == kAlbumGrey)
+        doEventStartColorChangeAni();
     setColor({brightened(color.r, m_savedColor.r, seconds), brightened(color.g, m_savedColor.g, seconds),
               brightened(color.b, m_savedColor.b, seconds)});
     if (getColor() == m_savedColor)
         doEventItemColorToSelf();
 }
 
+void AtlasItem::doEventStartColorChangeAni() {
+    Common::sound.play("P012:0002");
+    playParticles("particles/grey.plist");
+}
+
 void AtlasItem::doEventItemColorToSelf() {
     m_colorChangeBegun = false;
     m_atlasColor = State::Open;
     playItemClickAni();
+    playColorChangeAni();
+    setNodeClickEvent();
+    setAtlasItemOpened();
+}
+
+void AtlasItem::playColorChangeAni() {
     playParticles("particles/magic.plist");
     if (m_changeColorCallBack)
         m_changeColorCallBack(this);
-    setNodeClickEvent();
-    Settings::instance().setBool(openedKey(), true);
-    Settings::instance().flush();
 }
 
 void AtlasItem::playParticles(const std::string& file) {
-    addParticles(file, getParent(), getPosition(), getLocalZOrder() + 1);
+    addParticlesBeside(file, *this);
 }
 
 void AtlasItem::onClickAtlasItem() {

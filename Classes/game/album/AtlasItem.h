@@ -31,10 +31,18 @@ public:
 private:
     bool initColors(AtlasType type);
     bool hasContent() const;
-    std::string openedKey() const;
+    bool checkIsExitPhotoFromUserDefault() const;
+    bool checkPetsIsUnLocked() const;
+    bool checkFlowersIsUnLocked() const;
+    /// Whether the item has taken on its colours on an earlier visit.
+    bool checkIsOpenedBeforeExit() const;
+    void setAtlasItemOpened() const;
     void setNodeClickEvent();
     void onClickAtlasItem();
+    void beginColorChange() { m_colorChangeBegun = true; }
+    void doEventStartColorChangeAni();
     void doEventItemColorToSelf();
+    void playColorChangeAni();
     void playParticles(const std::string& file);
     Node* neighbour(const char* name) const;
 
