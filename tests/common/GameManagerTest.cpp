@@ -15,10 +15,13 @@ TEST(GameManager, TheDressRingWrapsRoundButSparesTheWornDesign) {
     Machine machine;
     Settings& settings = Settings::instance();
     GameManager* manager = GameManager::sharedGameManager();
+    for (int design = 1; design <= GameManager::kDiyRingSize; ++design) {
+        manager->saveDIY();
+        EXPECT_EQ(manager->getDiyMaxNum(), design);
+    }
     const struct {
-        int cursor, worn, index, nextCursor, count;
-    } saves[] = {{0, 10, 0, 1, 1},    {14, 3, 14, 15, 15}, {15, 3, 0, 16, 15},     {15, 10, 1, 17, 15},
-                 {29, 24, 0, 31, 15}, {-7, 3, 0, 1, 1},    {INT_MAX, 3, 7, 23, 15}};
+        int cursor, worn, index, nextCursor;
+    } saves[] = {{15, 3, 0, 16}, {15, 10, 1, 17}, {29, 24, 0, 31}, {-7, 10, 1, 17}, {INT_MAX, 3, 7, 23}};
     for (const auto& save : saves) {
         const std::string belt = formatText("belt-%d-%d.png", save.cursor, save.worn);
         settings.setString("belt_temp", belt);
@@ -27,7 +30,7 @@ TEST(GameManager, TheDressRingWrapsRoundButSparesTheWornDesign) {
         manager->saveDIY();
         EXPECT_EQ(settings.getString("belt" + std::to_string(save.index)), belt);
         EXPECT_EQ(settings.getInt("DIY_INCREASE_ID"), save.nextCursor);
-        EXPECT_EQ(manager->getDiyMaxNum(), save.count);
+        EXPECT_EQ(manager->getDiyMaxNum(), GameManager::kDiyRingSize);
     }
     EXPECT_TRUE(manager->saveDIY());
     settings.setString("wing_temp", "base/none.png");

@@ -78,17 +78,46 @@ TEST(AlbumRing, AFullRingReplacesItsOldestPictureButNeverTheOneThatIsWorn) {
 TEST(AlbumRing, ADamagedCounterCostsNoPicture) {
     Machine machine;
     keepPictures(AtlasType::Vase, 1, 2);
-    for (const int sum : {-7, INT_MIN, INT_MAX}) {
+    for (const int sum : {-7, INT_MIN, INT_MAX, 2 * kRing}) {
         Settings::instance().setInt("FlowArrangeSum", sum);
         keepPictures(AtlasType::Vase, 50);
     }
     EXPECT_EQ(widthIn(AtlasType::Vase, 1), 1);
     EXPECT_EQ(widthIn(AtlasType::Vase, 2), 2);
-    EXPECT_EQ(pictureFiles(), 5);
+    EXPECT_EQ(widthIn(AtlasType::Vase, 5), 50) << "the album shows nothing beyond a gap";
+    EXPECT_EQ(pictureFiles(), 6);
+}
 
-    HorseMakeupHelper::saveLatestModelNo(INT_MAX);
-    EXPECT_TRUE(HorseMakeupHelper::saveBufferModel());
-    EXPECT_GE(HorseMakeupHelper::getLatestModelNo(), kRing);
+TEST(AlbumRing, ADamagedCounterCostsNoDressAndLeavesEachIconWithItsDesign) {
+    Machine machine;
+    Settings& settings = Settings::instance();
+    const std::pair<const char*, int> damages[] = {
+        {"ClothDiySum", 0},     {"DIY_INCREASE_ID", -7},      {"ClothDiySum", 0},         {"DIY_INCREASE_ID", 1},
+        {"ClothDiySum", kRing}, {"DIY_INCREASE_ID", INT_MAX}, {"DIY_INCREASE_ID", kRing}, {"DIYDRESS", 0}};
+    int kept = 0;
+    for (const auto& [key, value] : damages) {
+        settings.setInt(key, value);
+        settings.setString("belt_temp", std::to_string(++kept));
+        ASSERT_TRUE(AlbumPictures::add(AtlasType::Dress, Image(kept, 1, ink::kRed), [] { manager().saveDIY(); }));
+    }
+    EXPECT_EQ(manager().getDiyMaxNum(), kept);
+    for (int slot = 1; slot <= kept; ++slot) {
+        EXPECT_EQ(widthIn(AtlasType::Dress, slot), slot);
+        EXPECT_EQ(settings.getString("belt" + std::to_string(slot - 1)), std::to_string(slot));
+    }
+}
+
+TEST(AlbumRing, ADamagedCounterCostsNoPonyLook) {
+    Machine machine;
+    int shoe = 0;
+    for (const int latest : {-1, -7, kRing - 1, INT_MAX}) {
+        HorseMakeupHelper::saveLatestModelNo(latest);
+        HorseMakeupHelper::saveSelectedItemInBufferModel(HorseMakeupCategory::Shoe, shoe++);
+        EXPECT_TRUE(HorseMakeupHelper::saveBufferModel());
+    }
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(HorseMakeupHelper::getSelectedItemInSavedModel(slot, HorseMakeupCategory::Shoe), slot);
+    EXPECT_GE(HorseMakeupHelper::getLatestModelNo(), 3);
 }
 
 TEST(AlbumRing, DamagedFileNamesNeitherShowNorDeleteAnotherFile) {

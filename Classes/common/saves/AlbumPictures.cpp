@@ -43,12 +43,12 @@ bool fileIsUsedFromPrincess(AtlasType ring, int slot) {
 }
 
 int entriesSoFar(AtlasType ring, const AtlasTemplate& album) {
-    int sum = soundRingCounter(Settings::instance().getInt(album.name + "Sum"), album.count);
-    // A damaged counter must not lead to a slot that is taken while others are free. A dress's slot, though, has to
-    // stay in step with its design's.
-    while (ring != AtlasType::Dress && sum < album.count && !manager().getDiyFilePath(ring, sum + 1).empty())
-        ++sum;
-    return sum;
+    // A dress's icon has to lie in the slot of its design, whatever has become of the icons' own count.
+    if (ring == AtlasType::Dress)
+        return manager().getDiyCursor();
+    const Settings& settings = Settings::instance();
+    return trustedRingCounter(settings.getInt(album.name + "Sum"), album.count,
+                              [&](int index) { return settings.contains(album.name + std::to_string(index + 1)); });
 }
 
 Place nextPlace(AtlasType ring, int sum, int count) {

@@ -9,6 +9,8 @@
 #include "framework/utils/QVUtils.h"
 #include "tables/AtlasTemplate.h"
 
+#include <algorithm>
+
 namespace vellora {
 
 namespace {
@@ -135,13 +137,27 @@ bool GameManager::tempDIYDressHasWings() const {
     return Settings::instance().getString(std::string("wing") + kTempSuffix) != QVSprite::kPlaceholderFile;
 }
 
+bool GameManager::hasDesign(int ringIndex) const {
+    return std::ranges::any_of(getAllSlotName(), [ringIndex](const std::string& slot) {
+        return Settings::instance().contains(slot + std::to_string(ringIndex));
+    });
+}
+
+int GameManager::getDiyCursor() const {
+    return trustedRingCounter(Settings::instance().getInt(kRingCursorKey), kDiyRingSize,
+                              [this](int index) { return hasDesign(index); });
+}
+
 bool GameManager::saveDIY() {
-    int cursor = soundRingCounter(Settings::instance().getInt(kRingCursorKey), kDiyRingSize);
+    int cursor = getDiyCursor();
     if (cursor >= kDiyRingSize && cursor % kDiyRingSize == getDiySaveIndex())
         ++cursor;
+    int count = kDiyRingSize;
+    while (count > cursor + 1 && !hasDesign(count - 1))
+        --count;
     // The first flush is that of `coverPrev`, so the cursor, the count and the design are saved together or not at all.
     Settings::instance().setInt(kRingCursorKey, cursor + 1);
-    Settings::instance().setInt(kDesignCountKey, std::min(cursor + 1, kDiyRingSize));
+    Settings::instance().setInt(kDesignCountKey, count);
     return coverPrev(cursor % kDiyRingSize);
 }
 

@@ -61,6 +61,8 @@ public:
     const std::vector<std::string>& getAllSlotName() const;
     /// Whether the design being made has wings.
     bool tempDIYDressHasWings() const;
+    /// How many places of the ring have been used up so far, counting on beyond its size.
+    int getDiyCursor() const;
     /// Adds the design being made to the ring, sparing the one that is worn; gives whether it has wings.
     bool saveDIY();
     /// Copies the design being made to a ring index; gives whether it has wings.
@@ -82,6 +84,7 @@ public:
     AtlasType getDiyFileType(AtlasType type, int slot) const;
 
 private:
+    bool hasDesign(int ringIndex) const;
     void showDesign(QVSkeletonAnimation& skeleton, const std::string& keySuffix) const;
     std::string slotKey(AtlasType type, int slot) const;
 

@@ -24,6 +24,10 @@ std::string slotKey(int slot, Category category) {
     return QVUtils::stringAddInt("P009_makeup_model_", slot, 2) + "_" + HorseMakeupHelper::getItemPrefix(category);
 }
 
+bool hasLook(int slot) {
+    return Settings::instance().contains(slotKey(slot, Category::Hair));
+}
+
 int readItem(const std::string& key, Category category) {
     const int plain = HorseMakeupHelper::getDefaultItem(category);
     const int item = Settings::instance().getInt(key, plain);
@@ -67,7 +71,7 @@ void HorseMakeupHelper::syncBufferModel() {
 
 bool HorseMakeupHelper::saveBufferModel() {
     return Settings::instance().transact([] {
-        const int number = getLatestModelNo() + 1;
+        const int number = trustedRingCounter(getLatestModelNo() + 1, kRingSize, hasLook);
         saveLatestModelNo(number);
         for (const Category category : kCategories)
             Settings::instance().setInt(slotKey(number % kRingSize, category), getSelectedItemInBufferModel(category));

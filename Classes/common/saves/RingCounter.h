@@ -11,4 +11,17 @@ constexpr int soundRingCounter(int saved, int ringSize) {
     return saved > kMostEntries ? ringSize + saved % ringSize : saved;
 }
 
+/// The saved count to go on from. It is believed unless it is damaged, or leads to a slot that is taken while another
+/// is free; the slots themselves, which `isTaken` is asked about from 0, then say how far the ring has come.
+template <class IsTaken>
+int trustedRingCounter(int saved, int ringSize, IsTaken isTaken) {
+    const int counter = soundRingCounter(saved, ringSize);
+    if (counter == saved && !isTaken(counter % ringSize))
+        return counter;
+    for (int slot = 0; slot < ringSize; ++slot)
+        if (!isTaken(slot))
+            return slot;
+    return counter < ringSize ? counter + ringSize : counter;
+}
+
 } // namespace vellora
