@@ -57,7 +57,7 @@ private:
     AtlasType m_atlasType = AtlasType::None;
     const AtlasTemplate* m_album = nullptr;
     Node* m_photo = nullptr; ///< Marks the creation's place.
-    int m_renderWidth = 0; ///< Pixels.
+    int m_renderWidth = 0;   ///< Pixels.
     int m_renderHeight = 0;
     Handle<RenderTarget> m_renderTarget;
     QVSkeletonAnimation* m_diyPrincess = nullptr;

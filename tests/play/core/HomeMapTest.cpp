@@ -38,7 +38,7 @@ constexpr Door kDoors[] = {doorTo<1>("princep"), doorTo<7>("diyneckp"), doorTo<8
 
 class MapPlayer : public GamePlayer {
 public:
-    explicit MapPlayer(float width = 1366) : GamePlayer({.width = width}) {
+    explicit MapPlayer(const Options& options = Options{}) : GamePlayer(options) {
         for (const Door& door : kDoors)
             [[maybe_unused]] const PLoader registration(door.game, door.standIn);
     }
@@ -60,8 +60,11 @@ public:
     }
 };
 
-using HomeMap = AtBothWidths;
-INSTANTIATE_TEST_SUITE_P(, HomeMap, kBothWidths, widthName);
+using HomeMap = testing::TestWithParam<GamePlayer::Options>;
+INSTANTIATE_TEST_SUITE_P(, HomeMap,
+                         testing::Values(GamePlayer::Options{.width = 1366}, GamePlayer::Options{.width = 1024},
+                                         GamePlayer::Options{.locale = "zh_CN"}),
+                         [](const auto& run) { return formatText("%.0f_", run.param.width) + run.param.locale; });
 
 TEST_P(HomeMap, EveryRoomCanBeReachedAndOpensItsGame) {
     MapPlayer player(GetParam());
@@ -136,27 +139,34 @@ TEST_P(HomeMap, TheCornerMenuSwitchesTheMusicShowsTheInfoAndLeadsToTheTitle) {
     EXPECT_FALSE(player.find("infoDialog"));
     EXPECT_TRUE(player.isIn(GameNumber::Home)) << "no touch has reached a room behind them";
 
+    player.tapWhenReady("info");
+    player.wait(1);
+    player.pressKey(Key::Back);
+    player.wait(1.5f);
+    EXPECT_FALSE(player.find("infoDialog"));
+    EXPECT_TRUE(player.isIn(GameNumber::Home)) << "the back key closes only the dialog";
+
     player.tapWhenReady("home");
     player.waitFor<Welcome>();
     player.reachHomeMap();
 }
 
-TEST(HomeMapTouch, AFlickCarriesOnByWholeMultiples) {
+TEST_P(HomeMap, AFlickCarriesOnByWholeMultiples) {
     struct Flick {
         float way, seconds, moved;
     };
-    MapPlayer player(1024);
+    MapPlayer player(GetParam());
     player.reachHomeMap();
     for (const auto [way, seconds, moved] :
          {Flick{40, 0.12f, 80}, {-40, 0.065f, -120}, {40, 0.22f, 40}, {-40, 0.5f, -40}, {28, 0.1f, 28}})
         EXPECT_NEAR(player.swipe({way, 0}, seconds).x, moved, 0.1) << way << " in " << seconds << " s";
 
-    player.swipe({200, 0}, 0.05f);
+    player.swipe({(player.map().getMaxXFromScale() - player.map().getPositionX()) / 2, 0}, 0.05f);
     EXPECT_NEAR(player.map().getPositionX(), player.map().getMaxXFromScale() - 50, 0.1);
 }
 
 TEST(HomeMapTouch, ADragDuringAGlideNeverUncoversTheScreen) {
-    MapPlayer player(1024);
+    MapPlayer player({.width = 1024});
     player.reachHomeMap();
     player.drag(player.middle(), player.middle() + Vec2(100, 0), 0.05f);
     player.press(player.middle());
