@@ -55,6 +55,9 @@ protected:
     /// `onClick` the buttons look after their own clicks.
     QVScrollLayer* addList(QVScrollLayer* list, const std::string& layer, const std::vector<QVLayer*>& buttons,
                            float space, TouchCallback onClick = {});
+    /// The same in a window of the menu's own.
+    static QVScrollLayer* addList(QVScrollLayer* list, Node* window, const std::vector<QVLayer*>& buttons, float space,
+                                  TouchCallback onClick);
     /// Removes and forgets the item list, if there is one.
     void removeItemScroll();
 

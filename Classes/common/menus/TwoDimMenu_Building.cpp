@@ -39,6 +39,11 @@ void TwoDimMenuButton::addIcon(const std::string& file, int z) {
 
 QVScrollLayer* TwoDimMenuLayer::addList(QVScrollLayer* list, const std::string& layer,
                                         const std::vector<QVLayer*>& buttons, float space, TouchCallback onClick) {
+    return addList(list, m_layout->getSubLayer(layer), buttons, space, std::move(onClick));
+}
+
+QVScrollLayer* TwoDimMenuLayer::addList(QVScrollLayer* list, Node* window, const std::vector<QVLayer*>& buttons,
+                                        float space, TouchCallback onClick) {
     QVScrollItems entries;
     for (QVLayer* button : buttons) {
         button->setAnchorIgnoredForPosition(false);
@@ -47,7 +52,6 @@ QVScrollLayer* TwoDimMenuLayer::addList(QVScrollLayer* list, const std::string& 
         const Size size = button->getContentSize();
         entries.emplace_back(QVScrollItem::create(button, size.width, size.height));
     }
-    QVLayer* window = m_layout->getSubLayer(layer);
     const bool clickable = onClick != nullptr;
     list->initWithItems(std::move(entries), {{0, 0}, window->getContentSize()}, nullptr, false, kPressedOpacity, kGray,
                         clickable, false, true, space);
