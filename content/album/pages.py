@@ -19,7 +19,7 @@ OFFERED_SCALES = {"tiara": 0.7, "vase": 0.5, "horse": 0.4, "dress": 0.55, "pet":
 
 # Where a creation's own origin lies on its card, and its scale there.
 PLACES = {"tiara": ((0, -24), 1), "vase": ((0, 26), 0.86), "horse": ((0, 8), 0.66), "dress": ((0, 200), 0.8),
-          "neck": ((9, -28), 1.05)}
+          "neck": ((9, -22), 0.88)}
 
 BLANK = picture(f"{FOLDER}/blank.png", NOTHING, centred(2, 2))
 ARROW = SYMBOLS["next"].recolour(aqua="mint")
@@ -127,7 +127,7 @@ def _as_in_album(kind):
 offer("tiara", "lilac", _as_in_album("tiara"))
 offer("vase", "orange", _as_in_album("vase"))
 offer("horse", "aqua", _as_in_album("horse"))
-offer("neck", "orchid", _stage("stage", (0, 22), 1.1, Sprite("photo", BLANK, z=2)))
+offer("neck", "orchid", _stage("stage", (0, 32), 1.1, Sprite("photo", BLANK, z=2)))
 
 # A dress stands 15 to the right of its marker's middle, and 25 above the marker's lower edge.
 (_, _floor), _size = PLACES["dress"]
