@@ -79,7 +79,8 @@ def _meadow():
 
 
 def _backdrop():
-    tree, bush = land["tree"].styled(stroke_opacity=0.6), land["bush"].styled(stroke_opacity=0.6).recolour(green="grass")
+    tree = land["tree"].styled(stroke_opacity=0.6)
+    bush = land["bush"].styled(stroke_opacity=0.6).recolour(green="grass")
     clouds = planted(land["puff-of-cloud"], (390, 170, 0.55), (1010, 70, 0.8), (220, 120, 0.45), (1290, 130, 0.55))
     cypresses = planted(land["cypress"], (470, 284, 0.55), (500, 290, 0.42), (1020, 276, 0.5), (792, 284, 0.4))
     distance = (land["rainbow"].fit(Box(660, 60, 460, 200)).fade(0.6) + clouds + garden["far-hills"]
