@@ -2,6 +2,7 @@
 #include "common/characters/Pet.h"
 #include "common/rewards/Star.h"
 #include "common/saves/GameManager.h"
+#include "framework/widgets/QVScrollLayer.h"
 #include "rig/RecordingAudio.h"
 
 #include <algorithm>
@@ -98,7 +99,12 @@ TEST(SpellVisits, TheWholeWayFromTheHomeMap) {
     ASSERT_EQ(petsWon().size(), 1u);
 
     player.enterRoom("tujianp");
-    EXPECT_EQ(player.waitFor<Pet>()->getPetNo(), petsWon().front());
+    player.wait(6);
+    player.tap(player.boxOf(*player.game()->getSceneJson()->getSubNode("book02")).center());
+    player.wait(1);
+    const Pet* onPage = player.find<Pet>(player.waitFor<QVScrollLayer>());
+    ASSERT_TRUE(onPage);
+    EXPECT_EQ(onPage->getPetNo(), petsWon().front());
 }
 
 TEST(SpellMishaps, LettingGoFallsBackButKeepsWhatIsDrawn) {
