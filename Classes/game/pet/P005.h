@@ -7,6 +7,8 @@
 
 namespace vellora {
 
+class TimedAction;
+
 /// The nursery: an egg is given ears, feet, a tail and wings, and hatches. If they were all one pet's, that pet comes
 /// out and wishes for a potion and some food; otherwise a monster or the witch does.
 class P005 : public PBase {
