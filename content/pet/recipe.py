@@ -11,8 +11,8 @@ from ..pets.potions import BOTTLES
 
 FOLDER = "game/03_minigame/P005"
 room = Sheet("nursery.svg")
-FOODS = [Sheet("foods.svg")[name] for name in ("carrot", "fish", "cake", "biscuit", "apple", "sundae", "melon", "cheese",
-                                               "cupcake", "grapes")]
+pantry = Sheet("foods.svg")
+FOODS = [pantry[name] for name in "carrot fish cake biscuit apple sundae melon cheese cupcake grapes".split()]
 NEST = (700, 590)  # Where the egg stands.
 BUBBLE = (958, 262)
 PANEL = Box(0, 123, 200, 620)
@@ -43,9 +43,9 @@ def garland():
 
 
 def nursery():
-    portraits = (PETS[1].pose().fit(centred(72, 84, at=(92, 250))) + PETS[3].pose().fit(centred(76, 78, at=(1278, 356))))
+    portrait = PETS[3].pose().fit(centred(72, 84, at=(92, 250)))
     return group(room["walls"], bunting(-10, 540, 34), bunting(860, 1373, 34), room["window"], garland(),
-                 room["egg-shelves", "portrait-frames"], portraits, room["kennel", "toy-basket", "floor-things", "nest"])
+                 room["egg-shelves", "portrait-frame"], portrait, room["kennel", "toy-basket", "floor-things", "nest"])
 
 
 FRAME = picture(f"{FOLDER}/UI/frame.png", FRAMES["frame"].scale(1.1), CELL)
@@ -92,8 +92,8 @@ Layout("game/json/p005.json",
        pictures=FOLDER)
 
 # It rings the frame of the item that the pet wishes for.
-stream("right", GLINT, ["gold-mid", "gold-deep", "rose-mid", "orange-mid"], 26, 40, life=0.9, radius=(58, 4), speed=(4, 4),
-       spin=(0, 90), endSize=14)
+stream("right", GLINT, ["gold-mid", "gold-deep", "rose-mid", "orange-mid"], 22, 34, life=0.9, radius=(64, 3),
+       speed=(4, 4), spin=(0, 90), endSize=14)
 
 magic = BOTTLES[2].scale(1.15).rotate(-12).move(-212, 14) + room["wand"].rotate(16).move(-122, 0)
 prizes = group(PETS[number - 1].pose().scale(size).move(x, y)

@@ -3,6 +3,7 @@
 #include "common/rewards/ProgressBar.h"
 #include "common/rewards/Star.h"
 #include "common/saves/GameManager.h"
+#include "common/scene/PLoader.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
@@ -18,6 +19,13 @@ constexpr int kFawn = 8;
 constexpr int kElephant = 9;
 constexpr int kTreats = 10;
 constexpr int kPrice = 3;
+
+/// Takes the place of a room that this program does not link.
+template <GameNumber number>
+struct EmptyRoom : PBase {
+    static void install() { const PLoader registration(number, &sceneWith<EmptyRoom>); }
+    GameNumber getGameNumber() const override { return number; }
+};
 
 bool isWon(int pet) {
     return !GameManager::sharedGameManager()->getPetsLocked(pet);
@@ -189,6 +197,8 @@ TEST(Nursery, TheJourneysMovesWinThreeStarsWithoutAnyToSpend) {
 }
 
 TEST(Nursery, ALockedPartLeadsToTheGameThatWinsItsPet) {
+    EmptyRoom<GameNumber::PotionBrewing>::install();
+    EmptyRoom<GameNumber::WandDecoration>::install();
     GamePlayer player({.width = 1024});
     enterNursery(player);
     player.pullOut(reach(player, kEars, kFawn), petSpot(player));
@@ -202,7 +212,6 @@ TEST(Nursery, ALockedPartLeadsToTheGameThatWinsItsPet) {
     player.tap(reach(player, kEars, kFawn));
     player.tapWhenReady("yes");
     player.waitForGame(GameNumber::PotionBrewing);
-    player.skipTalk();
     player.goHome();
 
     enterNursery(player);
@@ -214,7 +223,15 @@ TEST(Nursery, ALockedPartLeadsToTheGameThatWinsItsPet) {
 TEST(Nursery, MissesAndLateTouchesChangeNothing) {
     GamePlayer player;
     enterNursery(player);
-    player.pullOut(reach(player, kEars, 1), {1200, 600});
+    const Vec2 ears = player.spotOf(reach(player, kEars, 1));
+    player.press(ears);
+    player.slideTo(ears + Vec2(300, 0));
+    EXPECT_EQ(countNamed(player, "ui002_ear01"), 3u);
+    player.snap("pet/dragging");
+    // Over the egg, and off it again.
+    player.slideTo(petSpot(player));
+    player.slideTo({1200, 600});
+    player.lift();
     player.wait(0.5f);
     EXPECT_EQ(countNamed(player, "ui002_ear01"), 1u);
     EXPECT_FALSE(player.find("next"));
@@ -227,22 +244,15 @@ TEST(Nursery, MissesAndLateTouchesChangeNothing) {
     choosePart(player, kFeet, 1);
     choosePart(player, kTails, 1);
 
-    // A wing that is held all through the hatching is no potion.
+    // A wing that is snatched from the leaving list and held all through the hatching is no potion.
     player.tap(reach(player, kWings, 1));
     const Vec2 wing = player.spotOf(reach(player, kWings, kKitten));
-    player.press(wing, 1);
-    player.slideTo(wing + Vec2(200, 0), 0.3f, 1);
-    player.snap("pet/dragging");
-    player.tap(stepButton(player));
-    if (player.find("next")) {
-        player.lift(1);
-        player.tapWhenReady(stepButton(player));
-        player.press(wing, 1);
-        player.slideTo(wing + Vec2(200, 0), 0.1f, 1);
-    }
+    player.tapWhenReady(stepButton(player));
+    player.press(wing);
+    player.slideTo(wing + Vec2(200, 0), 0.1f);
     waitForList(player, kPotions);
-    player.slideTo(petSpot(player), 0.3f, 1);
-    player.lift(1);
+    player.slideTo(petSpot(player));
+    player.lift();
     player.wait(4);
     EXPECT_TRUE(player.find(kPotions));
     EXPECT_EQ(countNamed(player, "ui002_wing02"), 1u);
@@ -250,6 +260,7 @@ TEST(Nursery, MissesAndLateTouchesChangeNothing) {
     // A potion has to be brought to the pet, and a priced one paid for.
     player.tap(reach(player, kPotions, 1));
     player.pullOut(reach(player, kPotions, 2), {1200, 600});
+    player.wait(0.3f);
     player.pullOut(reach(player, kPotions, 3), petSpot(player));
     player.tapWhenReady("no");
     player.wait(4);
