@@ -22,8 +22,9 @@ MOUTH_BESIDE_SNOUT = {"piglet": (0, 12), "elephant": (40, 4), "owl": (0, 2)}
 ORIGINS = {"ear": (0, -245), "feet": (0, -28), "tail": (52, -36), "wing": (0, -98)}
 JOINTS = {"ear": (58, -245), "feet": (46, -24), "tail": (52, -36), "wing": (46, -98)}
 
-# The egg is plumper than a pet, so its wings sit further out. In an icon the halves of a pair move closer.
-SPREAD_ON_EGG = {"wing": 26}
+# The egg is plumper than a pet and narrower at the top, so its wings sit further out and its ears further in.
+# In an icon the halves of a pair move closer.
+SPREAD_ON_EGG = {"wing": 26, "ear": -10}
 SPREAD_IN_ICON = {"feet": -12, "wing": -38}
 
 
