@@ -51,19 +51,7 @@ std::string savedCrown(int slot) {
 
 /// Whether the first crown's third slot, right of the middle and low down, shows green on the princess's head.
 bool wearsEmeraldInThirdSlot(GamePlayer& player) {
-    constexpr Vec2 kAboveFeet{26, 596};
-    constexpr int kSway = 10;
-    const Vec2 spot = player.find<PrincessModel>()->getSkeleton()->convertToWorldSpace(kAboveFeet);
-    const Image screen = player.draw();
-    int green = 0;
-    for (int down = -kSway; down <= kSway; ++down) {
-        for (int across = -kSway; across <= kSway; ++across) {
-            const Rgba pixel =
-                screen.at(static_cast<int>(spot.x) + across, screen.height() - static_cast<int>(spot.y) + down);
-            green += pixel.g > pixel.r + 50 && pixel.g > pixel.b + 30;
-        }
-    }
-    return green > 30;
+    return bedroom::greenOnPrincess(player, {26, 596}, 10) > 30;
 }
 
 using Crown = AtBothWidths;

@@ -75,19 +75,7 @@ void dragGem(GamePlayer& player, Vec2 from, Vec2 to) {
 
 /// Whether there is green on her chest where the lowest gems of a long necklace lie.
 bool wearsEmerald(GamePlayer& player) {
-    constexpr Vec2 kAboveFeet{0, 336};
-    constexpr int kReach = 16;
-    const Vec2 spot = player.find<PrincessModel>()->getSkeleton()->convertToWorldSpace(kAboveFeet);
-    const Image screen = player.draw();
-    int green = 0;
-    for (int down = -kReach; down <= kReach; ++down) {
-        for (int across = -kReach; across <= kReach; ++across) {
-            const Rgba pixel =
-                screen.at(static_cast<int>(spot.x) + across, screen.height() - static_cast<int>(spot.y) + down);
-            green += pixel.g > pixel.r + 40 && pixel.g > pixel.b + 20;
-        }
-    }
-    return green > 3;
+    return bedroom::greenOnPrincess(player, {0, 336}, 16) > 3;
 }
 
 void snapAlbum(GamePlayer& player, const std::string& name) {

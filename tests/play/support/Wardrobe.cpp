@@ -1,5 +1,6 @@
 #include "play/Wardrobe.h"
 
+#include "common/characters/PrincessModel.h"
 #include "common/menus/LockHelper.h"
 #include "common/menus/TwoDimMenuLayer.h"
 #include "framework/widgets/QVScrollLayer.h"
@@ -81,6 +82,20 @@ void wearOwnWork(GamePlayer& player, PrincessMakeupKind kind, int slot, const st
         player.snap(snapName);
     }
     player.goHome();
+}
+
+int greenOnPrincess(GamePlayer& player, Vec2 aboveFeet, int reach) {
+    const Vec2 spot = player.find<PrincessModel>()->getSkeleton()->convertToWorldSpace(aboveFeet);
+    const Image screen = player.draw();
+    int green = 0;
+    for (int down = -reach; down <= reach; ++down) {
+        for (int across = -reach; across <= reach; ++across) {
+            const Rgba pixel =
+                screen.at(static_cast<int>(spot.x) + across, screen.height() - static_cast<int>(spot.y) + down);
+            green += pixel.g > pixel.r + 50 && pixel.g > pixel.b + 30;
+        }
+    }
+    return green;
 }
 
 } // namespace vellora::bedroom
