@@ -96,6 +96,7 @@ int play(const Options& options) {
     // The logo goes up first, so that the rest of the launch happens behind it.
     director.draw();
     window->present();
+    Log::debug("main", "the first picture is up");
     window->setIcon(Image::load("appIcon.png"));
     Audio::install(SdlAudio::open());
     const bool launched = application.onLaunch();

@@ -74,6 +74,8 @@ void Machine::frame(float seconds) {
     Director::instance().textures().waitForLoads();
     skipTime(seconds);
     Director::instance().update();
+    if (afterFrame)
+        afterFrame();
 }
 
 void Machine::wait(float seconds) {

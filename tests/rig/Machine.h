@@ -59,6 +59,7 @@ public:
 
     /// Runs before every frame; the place to wait for worker threads, which keep real time.
     std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
 private:
     RecordingAudio* m_audio = nullptr;

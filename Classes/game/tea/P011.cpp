@@ -82,7 +82,7 @@ void P011::initSceneJson(const std::string& file) {
 
 void P011::onNpcTalkEndCallBack() {
     PBase::onNpcTalkEndCallBack();
-    Common::sound.play("P011:0015_princess");
+    Common::sound.play("P011:0015");
     seatFirstCharas();
     schedule("idleSound", kIdleVoiceSeconds, [this](float seconds) { playIdleSound(seconds); });
     playParticle("particles/p011back.plist", m_sceneLayout, m_winSize.center(), kGlitterZ);

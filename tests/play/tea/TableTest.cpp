@@ -26,7 +26,6 @@ std::vector<int> markedItems(GamePlayer& player) {
 TEST(TeaTable, ThePotHintsUntilItHasPouredAndAlwaysFindsItsPlace) {
     GamePlayer player;
     joinParty(player);
-    EXPECT_EQ(player.audio().timesPlayed("princess_129") + player.audio().timesPlayed("princess_222"), 1);
     Node* pot = part(player, "pot");
     const Vec2 place = player.spotOf(pot);
 

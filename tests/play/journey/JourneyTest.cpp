@@ -1,0 +1,84 @@
+#include "common/menus/TwoDimMenuLayer.h"
+#include "common/rewards/Star.h"
+#include "common/saves/PrincessOutfit.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "play/Wardrobe.h"
+#include "rig/Folders.h"
+#include "tour/Moves.h"
+
+namespace vellora {
+namespace {
+
+using Kind = PrincessMakeupKind;
+
+constexpr Kind kOwnWork[] = {Kind::Crown, Kind::Dress, Kind::Acc};
+constexpr int kPricedHairstyle = 5;
+
+void chooseHairstyle(GamePlayer& player, int item) {
+    bedroom::enter(player);
+    bedroom::openMenu(player, "makeup");
+    bedroom::chooseCategory(player, static_cast<int>(Kind::Hair));
+    bedroom::chooseItem(player, item);
+    player.goHome();
+    EXPECT_EQ(PrincessOutfit::getSavedMakeupItem(Kind::Hair), item);
+}
+
+void quitWithTheBackKey(GamePlayer& player) {
+    for (int presses = 0; presses < 3 && !Director::instance().isEnding(); ++presses) {
+        player.wait(2);
+        player.pressKey(Key::Back);
+        player.frame();
+    }
+    EXPECT_TRUE(Director::instance().isEnding());
+}
+
+void firstDay(const GamePlayer::Options& options) {
+    GamePlayer player(options);
+    for (const tour::Stop& stop : tour::stops()) {
+        SCOPED_TRACE(stop.name);
+        const int before = Star::getTotalStar();
+        stop.play(player);
+        // The bedroom is no contest.
+        EXPECT_EQ(Star::getTotalStar() - before, stop.name == std::string("bedroom") ? 0 : 3);
+    }
+    const int earned = Star::getTotalStar();
+    chooseHairstyle(player, kPricedHairstyle);
+    EXPECT_LT(Star::getTotalStar(), earned);
+    for (const Kind kind : kOwnWork)
+        bedroom::wearOwnWork(player, kind, 1);
+    tour::openEveryAlbum(player);
+    writeScratchFile("stars", std::to_string(Star::getTotalStar()));
+    quitWithTheBackKey(player);
+}
+
+void secondDay(const GamePlayer::Options& options) {
+    GamePlayer player(options);
+    player.reachHomeMap();
+    player.snap("journey/home");
+    for (const Kind kind : kOwnWork)
+        EXPECT_EQ(PrincessOutfit::getSavedMakeupItem(kind), PrincessOutfit::kFirstDesign);
+    EXPECT_EQ(PrincessOutfit::getSavedMakeupItem(Kind::Hair), kPricedHairstyle);
+    tour::openEveryAlbum(player, "journey/album");
+
+    chooseHairstyle(player, 0);
+    chooseHairstyle(player, kPricedHairstyle);
+    EXPECT_EQ(Files::instance().read(scratchFolder() + "stars"), std::to_string(Star::getTotalStar()))
+        << "the stars are all there, and what was bought is not paid for twice";
+}
+
+void travel(const GamePlayer::Options& options) {
+    inOwnProcess([&] { firstDay(options); });
+    inOwnProcess([&] { secondDay(options); });
+}
+
+TEST(Journey, ThroughTheWholeCastleAndBackTheNextDay) {
+    travel({});
+}
+
+TEST(Journey, InChineseOnANarrowScreen) {
+    travel({.width = 1024, .locale = "zh_CN", .seed = 2});
+}
+
+} // namespace
+} // namespace vellora
