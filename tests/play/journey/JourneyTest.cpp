@@ -35,12 +35,17 @@ void quitWithTheBackKey(GamePlayer& player) {
 
 void firstDay(const GamePlayer::Options& options) {
     GamePlayer player(options);
+    // Only gains count: a pet may wish for something that has to be bought.
+    int won = 0;
+    player.afterFrame = [&won, last = 0]() mutable {
+        won += std::max(0, Star::getTotalStar() - std::exchange(last, Star::getTotalStar()));
+    };
     for (const tour::Stop& stop : tour::stops()) {
         SCOPED_TRACE(stop.name);
-        const int before = Star::getTotalStar();
+        won = 0;
         stop.play(player);
         // The bedroom is no contest.
-        EXPECT_EQ(Star::getTotalStar() - before, stop.name == std::string("bedroom") ? 0 : 3);
+        EXPECT_EQ(won, stop.name == std::string("bedroom") ? 0 : 3);
     }
     const int earned = Star::getTotalStar();
     chooseHairstyle(player, kPricedHairstyle);

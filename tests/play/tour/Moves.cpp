@@ -7,9 +7,13 @@
 #include "framework/widgets/ZBModalDialog.h"
 #include "game/album/AtlasDialog.h"
 #include "game/album/AtlasItem.h"
+#include "garden/Moves.h"
+#include "necklace/Moves.h"
+#include "pet/Moves.h"
 #include "pony/Moves.h"
 #include "potion/Moves.h"
 #include "tea/Moves.h"
+#include "wand/Moves.h"
 
 #include <algorithm>
 
@@ -19,9 +23,13 @@ namespace {
 constexpr Stop kStops[] = {
     {"bedroom", bedroom::playBedroom},
     {"potion", potion::playPotion},
+    {"wand", wand::playWand},
+    {"pet", pet::playPet},
+    {"necklace", necklace::playNecklace},
     {"crown", crown::playCrown},
     {"dress", dress::playDress},
     {"pony", pony::playPony},
+    {"garden", garden::playGarden},
     {"tea", tea::playTeaParty},
 };
 
