@@ -7,6 +7,8 @@
 #include "rig/Folders.h"
 #include "tour/Moves.h"
 
+#include <map>
+
 namespace vellora {
 namespace {
 
@@ -33,11 +35,38 @@ void quitWithTheBackKey(GamePlayer& player) {
     EXPECT_TRUE(Director::instance().isEnding());
 }
 
+/// Snaps each screen as it opens, and again in the middle of play.
+class Photographer {
+public:
+    explicit Photographer(GamePlayer& player) : m_player(player) {}
+
+    void onFrame() {
+        const PBase* game = m_player.game();
+        if (!game || !m_player.isIn(game->getGameNumber()))
+            return;
+        const int number = static_cast<int>(game->getGameNumber());
+        const int frames = ++m_framesIn[number];
+        if (frames == kEarlyFrame || frames == kLateFrame)
+            m_player.snap(formatText("journey/game%02d-%s", number, frames == kEarlyFrame ? "early" : "late"));
+    }
+
+    size_t screensSeen() const { return m_framesIn.size(); }
+
+private:
+    static constexpr int kEarlyFrame = 10;
+    static constexpr int kLateFrame = 420;
+
+    GamePlayer& m_player;
+    std::map<int, int> m_framesIn;
+};
+
 void firstDay(const GamePlayer::Options& options) {
     GamePlayer player(options);
     // Only gains count: a pet may wish for something that has to be bought.
     int won = 0;
-    player.afterFrame = [&won, last = 0]() mutable {
+    Photographer photographer(player);
+    player.afterFrame = [&, last = 0]() mutable {
+        photographer.onFrame();
         won += std::max(0, Star::getTotalStar() - std::exchange(last, Star::getTotalStar()));
     };
     for (const tour::Stop& stop : tour::stops()) {
@@ -53,6 +82,7 @@ void firstDay(const GamePlayer::Options& options) {
     for (const Kind kind : kOwnWork)
         bedroom::wearOwnWork(player, kind, 1);
     tour::openEveryAlbum(player);
+    EXPECT_EQ(photographer.screensSeen(), 16U);
     writeScratchFile("stars", std::to_string(Star::getTotalStar()));
     quitWithTheBackKey(player);
 }

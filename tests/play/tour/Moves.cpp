@@ -38,8 +38,9 @@ struct Album {
     const char* exhibit;
 };
 
-constexpr Album kAlbums[] = {{"crowns", "tiarashow01"},   {"vases", "vase01"}, {"dresses", "model01"}, {"ponies", "pony01"},
-                             {"necklaces", "neckshow02"}, {"pets", "book02"},  {"flowers", "zobrik"}};
+constexpr Album kAlbums[] = {{"crowns", "tiarashow01"}, {"vases", "vase01"},         {"dresses", "model01"},
+                             {"ponies", "pony01"},      {"necklaces", "neckshow02"}, {"pets", "book02"},
+                             {"flowers", "zobrik"}};
 
 } // namespace
 
@@ -50,11 +51,13 @@ std::span<const Stop> stops() {
 void openEveryAlbum(GamePlayer& player, const std::string& snapName) {
     const QVLayerJson1x* room = player.enterRoom("tujianp")->getSceneJson();
     // New exhibits take on their colours one after another.
-    player.waitUntil([&] {
-        return std::ranges::all_of(kAlbums, [&](const Album& album) {
-            return room->findSubNode<AtlasItem>(album.exhibit)->getAtlasColor() == AtlasItem::State::Open;
-        });
-    }, 60);
+    player.waitUntil(
+        [&] {
+            return std::ranges::all_of(kAlbums, [&](const Album& album) {
+                return room->findSubNode<AtlasItem>(album.exhibit)->getAtlasColor() == AtlasItem::State::Open;
+            });
+        },
+        60);
     for (const Album& album : kAlbums) {
         player.wait(1);
         player.tap(player.boxOf(*room->getSubNode(album.exhibit)).center());
