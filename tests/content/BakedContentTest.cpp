@@ -84,7 +84,8 @@ TEST_F(BakedContent, SkeletonsWearEverySkinAndFinishEveryClip) {
         ASSERT_TRUE(node);
         for (const skeleton::Skin& skin : node->getData()->skins)
             EXPECT_TRUE(node->setSkin(skin.name));
-        EXPECT_GT(node->getBoundingBox().width, 0);
+        // A plant grows out of bare earth, so something must show at rest or at the end of some clip.
+        float widest = node->getBoundingBox().width;
 
         for (const skeleton::Clip& clip : node->getData()->clips) {
             constexpr float kStep = 0.25f, kLongestClip = 60;
@@ -94,8 +95,10 @@ TEST_F(BakedContent, SkeletonsWearEverySkinAndFinishEveryClip) {
             for (float time = 0; !finished && time < kLongestClip; time += kStep)
                 node->update(kStep);
             EXPECT_TRUE(finished) << clip.name;
+            widest = std::max(widest, node->getBoundingBox().width);
         }
         node->setCompleteListener({});
+        EXPECT_GT(widest, 0);
         machine.frame();
     }
 }
