@@ -70,9 +70,10 @@ public:
     Rect boxOf(const Node& node) const override;
 
     static std::string photosFolder();
+    /// Whether the home map is on the stage, at rest, with nothing pending, and its rooms can be touched.
+    bool isHomeMapReady() const;
 
 private:
-    bool isHomeMapReady() const;
     void dragMapTo(const Node& room, Place place);
 
     std::string m_snapSuffix;

@@ -1,0 +1,171 @@
+#include "faults/Child.h"
+
+#include "common/album/SavePhoto.h"
+#include "common/scene/Loading.h"
+#include "engine/scene/Director.h"
+#include "framework/touch/QVBase.h"
+#include "framework/widgets/ZBModalDialog.h"
+
+#include <cstdlib>
+
+namespace vellora::faults {
+namespace {
+
+enum class Gesture { Tap, TapSomething, Drag, PullSomething, TwoFingers, BackKey, Background, Pause };
+
+/// How often each gesture comes, out of the sum.
+constexpr std::pair<Gesture, int> kGestures[] = {
+    {Gesture::Tap, 24},       {Gesture::TapSomething, 30}, {Gesture::Drag, 14},      {Gesture::PullSomething, 12},
+    {Gesture::TwoFingers, 8}, {Gesture::BackKey, 5},       {Gesture::Background, 2}, {Gesture::Pause, 5},
+};
+constexpr int kSecondFinger = 1;
+/// Buttons that a parent presses to close what is open, in the order tried.
+constexpr const char* kWaysOut[] = {"close", "cancel", "no", "OK", "home"};
+constexpr int kMostTriesHome = 60;
+
+Rect screen() {
+    return {{0, 0}, Director::instance().winSize()};
+}
+
+bool isTouchable(Node& node) {
+    auto* base = dynamic_cast<QVBase*>(&node);
+    return base && base->isEnabled() && Player::isShown(&node);
+}
+
+} // namespace
+
+Child::Child(GamePlayer& player, unsigned seed) : m_player(player), m_random(seed) {}
+
+void Child::fidget() {
+    int total = 0;
+    for (const auto& [gesture, weight] : kGestures)
+        total += weight;
+    int pick = std::uniform_int_distribution(0, total - 1)(m_random);
+    Gesture chosen = Gesture::Pause;
+    for (const auto& [gesture, weight] : kGestures) {
+        if ((pick -= weight) < 0) {
+            chosen = gesture;
+            break;
+        }
+    }
+    switch (chosen) {
+    case Gesture::Tap:
+        tap();
+        break;
+    case Gesture::TapSomething:
+        m_player.tap(somethingToTouch());
+        break;
+    case Gesture::Drag:
+        drag(anywhere());
+        break;
+    case Gesture::PullSomething:
+        drag(somethingToTouch());
+        break;
+    case Gesture::TwoFingers:
+        twoFingers();
+        break;
+    case Gesture::BackKey:
+        backKey();
+        break;
+    case Gesture::Background:
+        m_player.visitBackground(between(0.1f, 3));
+        break;
+    case Gesture::Pause:
+        m_player.wait(between(0.05f, 1.5f));
+        break;
+    }
+}
+
+void Child::findTheWayHome(Place place) {
+    for (int tries = 0; tries < kMostTriesHome; ++tries) {
+        m_player.wait(0.5f);
+        if (m_player.isHomeMapReady())
+            return;
+        if (!m_player.game() && !Loading::s_isLoading && !Director::instance().isFading()) {
+            // Back on the title screen.
+            m_player.reachHomeMap(place);
+            return;
+        }
+        if (m_player.game() && m_player.isIn(GameNumber::Home) && !m_player.find<SavePhoto>()) {
+            m_player.waitUntil([&] { return m_player.isHomeMapReady() || m_player.find<SavePhoto>(); }, 30, place);
+            continue;
+        }
+        if (const SavePhoto* offer = m_player.find<SavePhoto>()) {
+            if (Node* yes = m_player.find("yes", const_cast<SavePhoto*>(offer)); yes && isTouchable(*yes))
+                m_player.tap(yes);
+            continue;
+        }
+        for (const char* way : kWaysOut) {
+            if (Node* button = m_player.find(way);
+                button && isTouchable(*button) && screen().contains(m_player.boxOf(*button).center())) {
+                m_player.tap(button);
+                break;
+            }
+        }
+    }
+    m_player.giveUp("the home map cannot be reached by touch", place);
+}
+
+Vec2 Child::anywhere() {
+    return {between(0, screen().width), between(0, screen().height)};
+}
+
+Vec2 Child::somethingToTouch() {
+    std::vector<Node*> candidates = m_player.findAll([](Node& node) { return isTouchable(node); });
+    std::erase_if(candidates, [&](Node* node) {
+        const Rect box = m_player.boxOf(*node);
+        return box.width <= 0 || !screen().contains(box.center());
+    });
+    if (candidates.empty())
+        return anywhere();
+    const Node* chosen = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(m_random)];
+    const Rect box = m_player.boxOf(*chosen);
+    // Small hands miss the middle.
+    return box.center() + Vec2(between(-0.3f, 0.3f) * box.width, between(-0.3f, 0.3f) * box.height);
+}
+
+void Child::tap() {
+    const Vec2 spot = anywhere();
+    m_player.press(spot);
+    // Some taps linger.
+    if (between(0, 1) < 0.2f)
+        m_player.wait(between(0.1f, 1.2f));
+    m_player.lift();
+}
+
+void Child::drag(Vec2 from) {
+    m_player.press(from);
+    m_player.slideTo(anywhere(), between(0.05f, 1));
+    if (between(0, 1) < 0.3f)
+        m_player.slideTo(anywhere(), between(0.05f, 0.6f));
+    m_player.lift();
+}
+
+void Child::twoFingers() {
+    m_player.press(somethingToTouch());
+    m_player.press(anywhere(), kSecondFinger);
+    m_player.moveTo(anywhere());
+    m_player.moveTo(anywhere(), kSecondFinger);
+    m_player.wait(between(0, 0.3f));
+    if (between(0, 1) < 0.5f) {
+        m_player.lift();
+        m_player.lift(kSecondFinger);
+    } else {
+        m_player.lift(kSecondFinger);
+        m_player.lift();
+    }
+}
+
+void Child::backKey() {
+    // On the home map the key leads to the title screen, and there it quits the game as it should: only the rooms
+    // get it.
+    if (const PBase* game = m_player.game(); game && game->getGameNumber() != GameNumber::Home)
+        m_player.pressKey(Key::Back);
+}
+
+int gesturesToMake(int fallback) {
+    const char* asked = std::getenv("VELLORA_GESTURES");
+    return asked ? std::max(1, std::atoi(asked)) : fallback;
+}
+
+} // namespace vellora::faults

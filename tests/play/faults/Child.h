@@ -1,0 +1,41 @@
+#pragma once
+
+#include "play/GamePlayer.h"
+
+#include <random>
+
+namespace vellora::faults {
+
+/// A small child with rough hands: taps and drags anywhere, a second finger, the back key, and the game sent to the
+/// background and back, all at random but repeatable from one seed.
+class Child {
+public:
+    using Place = GamePlayer::Place;
+
+    Child(GamePlayer& player, unsigned seed);
+
+    /// One gesture.
+    void fidget();
+    /// From wherever the game is, back to the home map by touch alone: keeps what the album offers, closes what is
+    /// open, and taps the home button.
+    void findTheWayHome(Place place = Place::current());
+
+private:
+    Vec2 anywhere();
+    /// The middle of a shown, enabled node that takes touches, or anywhere when there is none.
+    Vec2 somethingToTouch();
+    void tap();
+    void drag(Vec2 from);
+    void twoFingers();
+    void backKey();
+
+    float between(float low, float high) { return std::uniform_real_distribution(low, high)(m_random); }
+
+    GamePlayer& m_player;
+    std::mt19937 m_random;
+};
+
+/// How many gestures a test makes: `fallback`, or VELLORA_GESTURES when it is set.
+int gesturesToMake(int fallback);
+
+} // namespace vellora::faults
