@@ -4,10 +4,13 @@
 #include "common/rewards/Star.h"
 #include "common/saves/GameManager.h"
 #include "common/scene/Loading.h"
+#include "engine/storage/Settings.h"
 #include "engine/text/Label.h"
 #include "framework/nodes/QVSprite.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace vellora {
 namespace {
@@ -37,6 +40,18 @@ TEST_P(StarDialog, AwardsItsStarsInTurnAndLeavesThreeSecondsLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StarDialog, testing::Values(0, 2, 3));
+
+TEST(Reward, ADamagedCountIsNeverBelowNoneAndNeverOverflows) {
+    const Machine machine;
+    const struct {
+        int saved, added, total;
+    } cases[] = {{-7, 0, 0}, {-7, 3, 3}, {INT_MAX, 3, INT_MAX}, {INT_MAX - 1, 3, INT_MAX}, {2, -5, 0}};
+    for (const auto& [saved, added, total] : cases) {
+        Settings::instance().setInt("star", saved);
+        Star::addStar(added);
+        EXPECT_EQ(Star::getTotalStar(), total) << saved << " + " << added;
+    }
+}
 
 TEST(Reward, StarsAreCountedAsTheyLandAndOnlyTheFirstCommandRuns) {
     PracticePlayer player;

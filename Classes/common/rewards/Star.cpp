@@ -6,6 +6,10 @@
 #include "engine/storage/Settings.h"
 #include "engine/text/Label.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace vellora {
 
 namespace {
@@ -15,8 +19,9 @@ constexpr Vec2 kNumberOffset{0, -5};
 constexpr Vec2 kHeartsOffset{-50, 0};
 constexpr int kHeartsZ = 1000;
 
-void setTotal(int total) {
-    Settings::instance().setInt(kTotalKey, std::max(total, 0));
+// A damaged save may hold any number: a count is never below none, and a sum stops at the largest.
+void setTotal(int64_t total) {
+    Settings::instance().setInt(kTotalKey, static_cast<int>(std::clamp<int64_t>(total, 0, INT_MAX)));
     Settings::instance().flush();
     Director::instance().notifications().post(Star::kChangedNotification);
 }
@@ -24,15 +29,15 @@ void setTotal(int total) {
 } // namespace
 
 int Star::getTotalStar() {
-    return Settings::instance().getInt(kTotalKey);
+    return std::max(Settings::instance().getInt(kTotalKey), 0);
 }
 
 void Star::addStar(int count) {
-    setTotal(getTotalStar() + count);
+    setTotal(int64_t{getTotalStar()} + count);
 }
 
 void Star::subStar(int count) {
-    setTotal(getTotalStar() - count);
+    setTotal(int64_t{getTotalStar()} - count);
 }
 
 Star* Star::create() {

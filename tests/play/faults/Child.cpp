@@ -90,6 +90,8 @@ void Child::findTheWayHome(Place place) {
             m_player.waitUntil([&] { return m_player.isHomeMapReady() || m_player.find<SavePhoto>(); }, 30, place);
             continue;
         }
+        if (dismissMessageBox(m_player))
+            continue;
         if (const SavePhoto* offer = m_player.find<SavePhoto>()) {
             if (Node* yes = m_player.find("yes", const_cast<SavePhoto*>(offer)); yes && isTouchable(*yes))
                 m_player.tap(yes);
@@ -163,8 +165,23 @@ void Child::backKey() {
         m_player.pressKey(Key::Back);
 }
 
-int gesturesToMake(int fallback) {
-    const char* asked = std::getenv("VELLORA_GESTURES");
+bool dismissMessageBox(GamePlayer& player) {
+    Node* box = player.find("messageBox");
+    if (!box)
+        return false;
+    // Its buttons are named after their words, and they come first.
+    for (Node* button : box->getChildren()) {
+        if (!button->getName().empty()) {
+            player.tap(player.boxOf(*button).center());
+            player.wait(0.5f);
+            break;
+        }
+    }
+    return true;
+}
+
+int gesturesToMake(int fallback, const char* variable) {
+    const char* asked = std::getenv(variable);
     return asked ? std::max(1, std::atoi(asked)) : fallback;
 }
 

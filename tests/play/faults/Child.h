@@ -35,7 +35,10 @@ private:
     std::mt19937 m_random;
 };
 
-/// How many gestures a test makes: `fallback`, or VELLORA_GESTURES when it is set.
-int gesturesToMake(int fallback);
+/// Presses the first button of the host's message box, if one is shown.
+bool dismissMessageBox(GamePlayer& player);
+
+/// How many times a test does something: `fallback`, or the number in the environment variable when it is set.
+int gesturesToMake(int fallback, const char* variable = "VELLORA_GESTURES");
 
 } // namespace vellora::faults
