@@ -1,6 +1,7 @@
 #include "faults/Child.h"
 
 #include "common/album/SavePhoto.h"
+#include "common/saves/GameManager.h"
 #include "common/scene/Loading.h"
 #include "engine/scene/Director.h"
 #include "framework/touch/QVBase.h"
@@ -48,13 +49,19 @@ void Child::fidget() {
             break;
         }
     }
+    constexpr const char* kNames[] = {"tap",         "tap something", "drag",       "pull something",
+                                      "two fingers", "back key",      "background", "pause"};
+    remember(kNames[static_cast<int>(chosen)]);
     switch (chosen) {
     case Gesture::Tap:
         tap();
         break;
-    case Gesture::TapSomething:
-        m_player.tap(somethingToTouch());
+    case Gesture::TapSomething: {
+        const Vec2 spot = somethingToTouch();
+        m_lastGestures.back() += formatText(" at (%.0f, %.0f)", spot.x, spot.y);
+        m_player.tap(spot);
         break;
+    }
     case Gesture::Drag:
         drag(anywhere());
         break;
@@ -73,6 +80,12 @@ void Child::fidget() {
     case Gesture::Pause:
         m_player.wait(between(0.05f, 1.5f));
         break;
+    }
+    if (std::getenv("VELLORA_CHILD_TRACE")) {
+        PBase* game = m_player.game();
+        fprintf(stderr, "TRACE %s -> game %d %s%s commands %zu\n", m_lastGestures.back().c_str(),
+                game ? (int)game->getGameNumber() : 0, game && game->isEnabled() ? "enabled" : "disabled",
+                Loading::s_isLoading ? " loading" : "", GameManager::sharedGameManager()->getCommands().size());
     }
 }
 
@@ -108,6 +121,38 @@ void Child::findTheWayHome(Place place) {
     m_player.giveUp("the home map cannot be reached by touch", place);
 }
 
+std::string Child::describeTheGame() const {
+    const PBase* game = m_player.game();
+    std::string text = game ? formatText("game %d, %s", static_cast<int>(game->getGameNumber()),
+                                         const_cast<PBase*>(game)->isEnabled() ? "enabled" : "disabled")
+                            : "no game";
+    text += formatText(", %zu commands pending", GameManager::sharedGameManager()->getCommands().size());
+    if (Loading::s_isLoading)
+        text += ", loading";
+    if (Director::instance().isFading())
+        text += ", fading";
+    for (const char* shown : {"talk", "messageBox", "yes", "skip", "home", "next"}) {
+        if (m_player.find(shown))
+            text += formatText(", \"%s\" shown", shown);
+    }
+    if (m_player.find<ZBModalDialog>())
+        text += ", a dialog is open";
+    text += "\nthe last gestures:";
+    for (const std::string& gesture : m_lastGestures)
+        text += "\n  " + gesture;
+    return text;
+}
+
+void Child::remember(const std::string& gesture) {
+    constexpr size_t kRemembered = 30;
+    const PBase* game = m_player.game();
+    m_lastGestures.push_back(formatText("%s in game %d%s", gesture.c_str(),
+                                        game ? static_cast<int>(game->getGameNumber()) : 0,
+                                        Loading::s_isLoading ? ", loading" : ""));
+    if (m_lastGestures.size() > kRemembered)
+        m_lastGestures.pop_front();
+}
+
 Vec2 Child::anywhere() {
     return {between(0, screen().width), between(0, screen().height)};
 }
@@ -121,6 +166,7 @@ Vec2 Child::somethingToTouch() {
     if (candidates.empty())
         return anywhere();
     const Node* chosen = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(m_random)];
+    m_lastGestures.back() += " \"" + chosen->getName() + "\"";
     const Rect box = m_player.boxOf(*chosen);
     // Small hands miss the middle.
     return box.center() + Vec2(between(-0.3f, 0.3f) * box.width, between(-0.3f, 0.3f) * box.height);

@@ -2,6 +2,7 @@
 
 #include "play/GamePlayer.h"
 
+#include <deque>
 #include <random>
 
 namespace vellora::faults {
@@ -20,6 +21,9 @@ public:
     /// open, and taps the home button.
     void findTheWayHome(Place place = Place::current());
 
+    /// What a failure report needs to know of where the game is.
+    std::string describeTheGame() const;
+
 private:
     Vec2 anywhere();
     /// The middle of a shown, enabled node that takes touches, or anywhere when there is none.
@@ -31,8 +35,11 @@ private:
 
     float between(float low, float high) { return std::uniform_real_distribution(low, high)(m_random); }
 
+    void remember(const std::string& gesture);
+
     GamePlayer& m_player;
     std::mt19937 m_random;
+    std::deque<std::string> m_lastGestures;
 };
 
 /// Presses the first button of the host's message box, if one is shown.

@@ -44,7 +44,9 @@ TEST_P(RoughHands, LeaveTheHomeMapReachableAndTheRoomOpen) {
         player.enterRoom(room.door);
         player.goHome();
     } catch (const std::exception& error) {
-        ADD_FAILURE() << "seed " << seed << ", after " << made << " gestures: " << error.what();
+        player.snap("faults/" + std::string(room.name) + "-stuck");
+        ADD_FAILURE() << "seed " << seed << ", after " << made << " gestures: " << error.what() << "\n"
+                      << child.describeTheGame();
     }
     EXPECT_GE(Star::getTotalStar(), 0);
 }
