@@ -6,7 +6,9 @@
 #include "engine/scene/Director.h"
 #include "framework/touch/QVBase.h"
 #include "framework/widgets/ZBModalDialog.h"
+#include "framework/widgets/ZBSnapshotLayer.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace vellora::faults {
@@ -14,10 +16,21 @@ namespace {
 
 enum class Gesture { Tap, TapSomething, Drag, PullSomething, TwoFingers, BackKey, Background, Pause };
 
-/// How often each gesture comes, out of the sum.
-constexpr std::pair<Gesture, int> kGestures[] = {
-    {Gesture::Tap, 24},       {Gesture::TapSomething, 30}, {Gesture::Drag, 14},      {Gesture::PullSomething, 12},
-    {Gesture::TwoFingers, 8}, {Gesture::BackKey, 5},       {Gesture::Background, 2}, {Gesture::Pause, 5},
+struct Weighed {
+    Gesture gesture;
+    int weight; ///< How often it comes, out of the sum.
+    const char* name;
+};
+
+constexpr Weighed kGestures[] = {
+    {Gesture::Tap, 24, "tap"},
+    {Gesture::TapSomething, 30, "tap something"},
+    {Gesture::Drag, 14, "drag"},
+    {Gesture::PullSomething, 12, "pull something"},
+    {Gesture::TwoFingers, 8, "two fingers"},
+    {Gesture::BackKey, 5, "back key"},
+    {Gesture::Background, 2, "background"},
+    {Gesture::Pause, 5, "pause"},
 };
 constexpr int kSecondFinger = 1;
 /// Buttons that a parent presses to close what is open, in the order tried.
@@ -39,20 +52,14 @@ Child::Child(GamePlayer& player, unsigned seed) : m_player(player), m_random(see
 
 void Child::fidget() {
     int total = 0;
-    for (const auto& [gesture, weight] : kGestures)
-        total += weight;
+    for (const Weighed& each : kGestures)
+        total += each.weight;
     int pick = std::uniform_int_distribution(0, total - 1)(m_random);
-    Gesture chosen = Gesture::Pause;
-    for (const auto& [gesture, weight] : kGestures) {
-        if ((pick -= weight) < 0) {
-            chosen = gesture;
-            break;
-        }
-    }
-    constexpr const char* kNames[] = {"tap",         "tap something", "drag",       "pull something",
-                                      "two fingers", "back key",      "background", "pause"};
-    remember(kNames[static_cast<int>(chosen)]);
-    switch (chosen) {
+    const Weighed* chosen = std::begin(kGestures);
+    while ((pick -= chosen->weight) >= 0)
+        ++chosen;
+    remember(chosen->name);
+    switch (chosen->gesture) {
     case Gesture::Tap:
         tap();
         break;
@@ -81,25 +88,24 @@ void Child::fidget() {
         m_player.wait(between(0.05f, 1.5f));
         break;
     }
-    if (std::getenv("VELLORA_CHILD_TRACE")) {
-        PBase* game = m_player.game();
-        fprintf(stderr, "TRACE %s -> game %d %s%s commands %zu\n", m_lastGestures.back().c_str(),
-                game ? (int)game->getGameNumber() : 0, game && game->isEnabled() ? "enabled" : "disabled",
-                Loading::s_isLoading ? " loading" : "", GameManager::sharedGameManager()->getCommands().size());
-    }
+    // VELLORA_CHILD_TRACE=1 tells each gesture as it ends, for finding the one that did the damage.
+    static const bool kTrace = std::getenv("VELLORA_CHILD_TRACE");
+    if (kTrace)
+        std::fprintf(stderr, "%s -> %s\n", m_lastGestures.back().c_str(), whereTheGameIs().c_str());
 }
 
 void Child::findTheWayHome(Place place) {
     for (int tries = 0; tries < kMostTriesHome; ++tries) {
         m_player.wait(0.5f);
-        if (m_player.isHomeMapReady())
+        if (m_player.isHomeMapReady() && !isAnythingOpen())
             return;
         if (!m_player.game() && !Loading::s_isLoading && !Director::instance().isFading()) {
             // Back on the title screen.
             m_player.reachHomeMap(place);
             return;
         }
-        if (m_player.game() && m_player.isIn(GameNumber::Home) && !m_player.find<SavePhoto>()) {
+        if (m_player.isIn(GameNumber::Home) && !m_player.isHomeMapReady() && !isAnythingOpen()) {
+            // Rewards are on their way.
             m_player.waitUntil([&] { return m_player.isHomeMapReady() || m_player.find<SavePhoto>(); }, 30, place);
             continue;
         }
@@ -121,16 +127,21 @@ void Child::findTheWayHome(Place place) {
     m_player.giveUp("the home map cannot be reached by touch", place);
 }
 
-std::string Child::describeTheGame() const {
-    const PBase* game = m_player.game();
+std::string Child::whereTheGameIs() const {
+    PBase* game = m_player.game();
     std::string text = game ? formatText("game %d, %s", static_cast<int>(game->getGameNumber()),
-                                         const_cast<PBase*>(game)->isEnabled() ? "enabled" : "disabled")
+                                         game->isEnabled() ? "enabled" : "disabled")
                             : "no game";
     text += formatText(", %zu commands pending", GameManager::sharedGameManager()->getCommands().size());
     if (Loading::s_isLoading)
         text += ", loading";
     if (Director::instance().isFading())
         text += ", fading";
+    return text;
+}
+
+std::string Child::describeTheGame() const {
+    std::string text = whereTheGameIs();
     for (const char* shown : {"talk", "messageBox", "yes", "skip", "home", "next"}) {
         if (m_player.find(shown))
             text += formatText(", \"%s\" shown", shown);
@@ -151,6 +162,10 @@ void Child::remember(const std::string& gesture) {
                                         Loading::s_isLoading ? ", loading" : ""));
     if (m_lastGestures.size() > kRemembered)
         m_lastGestures.pop_front();
+}
+
+bool Child::isAnythingOpen() const {
+    return m_player.find<ZBModalDialog>() || m_player.find<ZBSnapshotLayer>() || m_player.find("messageBox");
 }
 
 Vec2 Child::anywhere() {

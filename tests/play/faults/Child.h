@@ -25,6 +25,9 @@ public:
     std::string describeTheGame() const;
 
 private:
+    std::string whereTheGameIs() const;
+    /// Whether a dialog, a snapshot or a message of the host covers the screen.
+    bool isAnythingOpen() const;
     Vec2 anywhere();
     /// The middle of a shown, enabled node that takes touches, or anywhere when there is none.
     Vec2 somethingToTouch();
