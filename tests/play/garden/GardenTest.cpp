@@ -79,6 +79,13 @@ TEST_P(Garden, FiveDifferentFlowersGrowIntoAThreeStarBouquet) {
     player.wait(2);
     EXPECT_FALSE(player.find("wand"));
     player.snap("garden/blooms");
+    // A flower in bloom is a good handful to take hold of, though it grew out of nothing.
+    for (int pit = 1; pit <= GardenScene::kFlowers; ++pit) {
+        const auto* blossom = dynamic_cast<QVSkeletonAnimation*>(numbered(player, "seed", pit)->getUserObject());
+        ASSERT_TRUE(blossom);
+        const Rect box = player.boxOf(*blossom);
+        EXPECT_TRUE(box.width >= 80 && box.height >= 150 && box.contains(blossomSpot(player, pit))) << pit;
+    }
 
     for (const int pit : {2, 5, 1, 4}) {
         pick(player, pit);

@@ -63,6 +63,7 @@ TEST_P(TeaGuest, SitsDownEatsAndDrinks) {
 
     player.press(player.spotOf(dessertsOnTable(player).front()));
     player.slideTo(mouthAt(player, place) + Vec2(20, -50));
+    player.snap(name + "-feeding");
     player.lift();
     player.wait(0.1f);
     EXPECT_EQ(clipOn(player, place), "aniEat");
