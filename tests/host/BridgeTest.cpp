@@ -144,6 +144,15 @@ TEST_F(Bridge, ThePendingCallbackGetsTheLatestAnswerOnTheNextFrame) {
     machine.frame();
     EXPECT_EQ(heard, "1new2again");
     EXPECT_EQ(U::getLastActionCallbackType(), 3);
+
+    // A callback that asks again replaces itself, and still has its own state until it returns.
+    U::showMessageYesNo("?", 1, [&, words = std::string("a message long enough to live on the heap")](int, auto&) {
+        U::showMessage("next");
+        heard = words;
+    });
+    Host::answer(1, "", 3);
+    machine.frame();
+    EXPECT_EQ(heard, "a message long enough to live on the heap");
 }
 
 TEST_F(Bridge, TheHostsNewsBecomesEvents) {
