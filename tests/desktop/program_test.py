@@ -1,6 +1,9 @@
 """The shipped program from outside: program_test.py PROGRAM TEST."""
 
+import array
+import collections
 import ctypes
+import operator
 import os
 import shutil
 import signal
@@ -13,6 +16,57 @@ from pathlib import Path
 
 PROGRAM = sys.argv.pop(1)
 PATIENCE = 180
+TUNES = Path(PROGRAM).resolve().parent.parent / "content/sound/BGM"
+RATE = 44100
+
+
+def left_channel(raw):
+    """The left channel of 16-bit stereo, as the game's mixer writes it."""
+    return array.array("h", raw)[0::2]
+
+
+def decoded(tune):
+    return left_channel(subprocess.check_output(
+        ["sox", tune, "-t", "raw", "-r", str(RATE), "-e", "signed", "-b", "16", "-c", "2", "-"]))
+
+
+def dot(a, b):
+    return sum(map(operator.mul, a, b))
+
+
+def tune_start(heard, tune):
+    """Where in the recording the tune begins. The mixer plays music at its own level, so wherever nothing else
+    sounds the recording holds the tune's very samples: each run of eight that is found votes for a beginning."""
+    recording = heard.tobytes()
+    votes = collections.Counter()
+    for at in range(RATE, len(tune) - 8, RATE // 10):
+        samples = tune[at:at + 8].tobytes()
+        found = recording.find(samples)
+        while found >= 0:
+            if found % 2 == 0:
+                votes[found // 2 - at] += 1
+            found = recording.find(samples, found + 1)
+    return votes.most_common(1)[0][0] if votes else None
+
+
+def mixed_moments(heard, tune):
+    """The seconds at which the tune sounds at its own level with something else over it; none if it is not heard."""
+    start, window = tune_start(heard, tune), 4096
+    if start is None:
+        return []
+    alone, mixed = [], []
+    for at in range(RATE, min(len(tune), len(heard) - start) - window, window):
+        music, sound = tune[at:at + window], heard[start + at:start + at + window]
+        energy = dot(music, music)
+        if energy > window * 300 ** 2:
+            gain = dot(sound, music) / energy
+            rest = dot(sound, sound) - gain * gain * energy
+            if rest < 0.01 * dot(sound, sound):
+                alone.append(gain)
+            elif rest > window * 1000 ** 2:
+                mixed.append((gain, round((start + at) / RATE, 1)))
+    level = sorted(alone)[len(alone) // 2] if len(alone) > 10 else 0
+    return [moment for gain, moment in mixed if abs(gain - level) < 0.15 * level]
 
 
 class Case(unittest.TestCase):
@@ -114,7 +168,9 @@ class Window(Case):
         press_close_button(display, window)
         self.assertEqual(game.wait(PATIENCE), 0, self.log.read_text())
         self.assertNotIn("missing/", self.log.read_text())
-        self.assertGreater(max(memoryview(sound.read_bytes()).cast("h")), 3000, "nothing was heard")
+        heard = left_channel(sound.read_bytes())
+        mixed = [mixed_moments(heard, decoded(tune)) for tune in sorted(TUNES.glob("*.mp3"))]
+        self.assertTrue(any(mixed), "no sound was heard over music that went on beneath it")
 
 
 unittest.main()

@@ -7,6 +7,10 @@
 #include "framework/utils/QVUtils.h"
 #include "rig/Folders.h"
 #include "rig/Machine.h"
+#include "rig/RecordingAudio.h"
+#include "rig/SampleSound.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +148,15 @@ TEST_F(Bridge, ThePendingCallbackGetsTheLatestAnswerOnTheNextFrame) {
     machine.frame();
     EXPECT_EQ(heard, "1new2again");
     EXPECT_EQ(U::getLastActionCallbackType(), 3);
+
+    // A callback that asks again replaces itself, and still has its own state until it returns.
+    U::showMessageYesNo("?", 1, [&, words = std::string("a message long enough to live on the heap")](int, auto&) {
+        U::showMessage("next");
+        heard = words;
+    });
+    Host::answer(1, "", 3);
+    machine.frame();
+    EXPECT_EQ(heard, "a message long enough to live on the heap");
 }
 
 TEST_F(Bridge, TheHostsNewsBecomesEvents) {
@@ -178,6 +191,21 @@ TEST_F(Bridge, TheHostsNewsBecomesEvents) {
     }
     Host::answer(0, "", 16);
     EXPECT_TRUE(Director::instance().isEnding());
+}
+
+TEST_F(Bridge, TheGameFallsSilentAndStillWhileTheHostShowsSomething) {
+    const int music = U::playBackgroundMusic(writeScratchFile("tune.wav", wave(60)), 0.5f);
+    const auto heard = [&] {
+        return std::ranges::find(machine.audio().played(), music, &RecordingAudio::Played::id)->gain;
+    };
+    const std::tuple<int, float, bool> answers[] = {
+        {94, 0, true}, {95, 0.5f, true}, {94, 0, true}, {76, 0.5f, true}, {119, 0, false}, {120, 0.5f, true},
+    };
+    for (const auto& [action, gain, running] : answers) {
+        Host::answer(0, "", action);
+        EXPECT_EQ(heard(), gain) << "action " << action;
+        EXPECT_EQ(Director::instance().isFrameLoopRunning(), running) << "action " << action;
+    }
 }
 
 TEST(FirstRun, LastsUntilTheSecondLaunch) {

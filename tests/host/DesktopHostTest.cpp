@@ -120,10 +120,32 @@ TEST_F(Desktop, WhatItMustNotOrCannotDoGetsAPlainMessage) {
 }
 
 TEST_F(Desktop, AnswersTruthfullyAndQuitsWhenAsked) {
-    EXPECT_FALSE(QVUtils::isMoreGameEnabled());
-    EXPECT_EQ(QVUtils::getAdsSize('B'), Size(0, 0));
+    // An empty answer would show the more-games button, and one without braces is a fault of the host.
+    const std::pair<int, const char*> answers[] = {
+        {HostAction::MoreGamesEnabled, "0"},
+        {HostAction::AdsSize, "{0,0}"},
+        {HostAction::AdsVisible, "N"},
+        {HostAction::AdsReallyVisible, "N"},
+        {HostAction::StoreName, "VELLORA_DESKTOP"},
+    };
+    for (const auto& [action, answer] : answers)
+        EXPECT_EQ(QVUtils::callaction_retstr(action), answer) << "action " << action;
+    const std::string version = QVUtils::callaction_retstr(HostAction::AppVersion);
+    EXPECT_TRUE(!version.empty() && version.find_first_not_of("0123456789.") == std::string::npos) << version;
+
+    // There is no advertisement, so the game is never paused for one.
+    std::string heard;
+    for (const char* news : {"zbInterstitialStartedNotif", "zbInterstitialFailNotif"})
+        Director::instance().events().addCustomListener(news, [&, news](void*) { heard += news; });
+    QVUtils::start();
+    QVUtils::showChartboost(QVChartboostLocation::Home);
+    player.wait(0.5f);
+    EXPECT_EQ(heard, "zbInterstitialFailNotif");
+
+    const std::string temporary = QVUtils::getTemporaryFolderPath();
+    EXPECT_TRUE(temporary.ends_with('/'));
     struct stat folder {};
-    ASSERT_EQ(stat(QVUtils::getTemporaryFolderPath().c_str(), &folder), 0);
+    ASSERT_EQ(stat(temporary.c_str(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700U);
     EXPECT_TRUE(Files::instance().isFolder(QVUtils::callaction_retstr(HostAction::AlbumFolder, "../x")));
 
