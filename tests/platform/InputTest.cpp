@@ -63,6 +63,18 @@ TEST_F(Input, WhatIsSwallowedReachesNobodyElse) {
     EXPECT_EQ(notes, "n1G") << "and the freed id 0 is used again";
 }
 
+TEST_F(Input, NothingBeginsInTheBarsAroundThePictureButAFingerMayLeaveIt) {
+    events.addListenerWithPriority(listener('a'), -1);
+    const Size frame = Director::instance().winSize();
+    for (const Vec2 outside : {Vec2(-1, 100), Vec2(frame.width + 1, 100), Vec2(100, -1), Vec2(100, frame.height + 1)})
+        player.tap(outside);
+    EXPECT_EQ(notes, "");
+    player.press({frame.width, frame.height});
+    player.moveTo({frame.width + 300, 100});
+    player.lift();
+    EXPECT_EQ(notes, "aA");
+}
+
 TEST_F(Input, ListenersAndNodesMayComeAndGoDuringAnEvent) {
     Node* doomed = listeningNode('d', player.scene(), 0);
     Node* killer = player.add(Node::create());

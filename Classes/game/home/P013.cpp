@@ -164,9 +164,8 @@ void P013::playCompletedMinGameAni() {
 }
 
 void P013::onClickRoom(Node* node, QVTouchEvent*) {
-    // To a room, the resting finger of a pinch looks like a tap. While the loading screen slides away a switch would
-    // be refused, and the map would stay disabled for good.
-    if (!m_sceneLayout->isClick() || Loading::s_isLoading)
+    // To a room, the resting finger of a pinch looks like a tap.
+    if (!m_sceneLayout->isClick())
         return;
     setEnabled(false);
     GameManager::sharedGameManager()->clearCommands();
@@ -176,8 +175,6 @@ void P013::onClickRoom(Node* node, QVTouchEvent*) {
 }
 
 void P013::onClickBubbleSprite(Node*, QVTouchEvent*) {
-    if (Loading::s_isLoading)
-        return;
     setEnabled(false);
     Common::sound.play("Common:button");
     Loading::gotoScene(QVUtils::parseInt(m_bubbleGameName.substr(kBubblePrefix.size())));

@@ -15,6 +15,8 @@ constexpr float kLongestStep = 100;
 
 void TouchInput::press(Finger finger, Vec2 world) {
     lift(finger);
+    if (!Rect({0, 0}, m_frame()).contains(world))
+        return;
     int id = 0;
     while (std::ranges::any_of(m_contacts, [&](const Contact& contact) { return contact.touch.id == id; }))
         ++id;

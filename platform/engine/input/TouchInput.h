@@ -3,6 +3,7 @@
 #include "engine/input/Touch.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace vellora {
 
@@ -14,8 +15,11 @@ public:
     /// Whatever number the device knows a finger by.
     using Finger = int64_t;
 
-    explicit TouchInput(EventDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
+    /// `frame` gives the size of the picture, which starts at the origin of the world.
+    TouchInput(EventDispatcher& dispatcher, std::function<Size()> frame)
+        : m_dispatcher(dispatcher), m_frame(std::move(frame)) {}
 
+    /// Nothing begins outside the picture: in the bars around it, what the frame hides cannot be touched.
     void press(Finger finger, Vec2 world);
     /// Is delivered by the next `deliverMoves`, or before the finger's end.
     void move(Finger finger, Vec2 world);
@@ -38,6 +42,7 @@ private:
     void finish(Finger finger, TouchPhase phase);
 
     EventDispatcher& m_dispatcher;
+    std::function<Size()> m_frame;
     std::vector<Contact> m_contacts;
 };
 

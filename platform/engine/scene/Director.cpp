@@ -30,8 +30,8 @@ struct Director::State {
     ActionRunner actions;
     EventDispatcher events;
     NotificationCenter notifications;
-    TouchInput touches{events};
     View view;
+    TouchInput touches{events, [this] { return view.designSize(); }};
     Stage stage;
     Handle<Scene> overlay;
     Handle<ColorLayer> veil;

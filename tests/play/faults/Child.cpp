@@ -8,6 +8,7 @@
 #include "framework/widgets/ZBModalDialog.h"
 #include "framework/widgets/ZBSnapshotLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -183,8 +184,9 @@ Vec2 Child::somethingToTouch() {
     const Node* chosen = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(m_random)];
     m_lastGestures.back() += " \"" + chosen->getName() + "\"";
     const Rect box = m_player.boxOf(*chosen);
-    // Small hands miss the middle.
-    return box.center() + Vec2(between(-0.3f, 0.3f) * box.width, between(-0.3f, 0.3f) * box.height);
+    // Small hands miss the middle, though not the screen.
+    const Vec2 spot = box.center() + Vec2(between(-0.3f, 0.3f) * box.width, between(-0.3f, 0.3f) * box.height);
+    return {std::clamp(spot.x, 0.0f, screen().width), std::clamp(spot.y, 0.0f, screen().height)};
 }
 
 void Child::tap() {

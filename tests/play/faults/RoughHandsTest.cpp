@@ -18,8 +18,6 @@ constexpr Room kRooms[] = {
     {"necklace", "diyneckp"}, {"crown", "diytiarap"}, {"dress", "diycloth"}, {"pony", "horsep"},
     {"garden", "garden"},     {"tea", "eatp"},        {"album", "tujianp"},
 };
-// Enough for the pony's child to tap the home map as the loading screen slides away, which once left the map
-// disabled for good.
 constexpr int kGesturesInCi = 360;
 constexpr int kBurst = 60;
 /// Every other run has stars to spend, so that purchases are tried too.
