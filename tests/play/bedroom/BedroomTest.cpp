@@ -31,6 +31,8 @@ TEST_P(Bedroom, ChoicesAreThereAfterARestart) {
     });
     inOwnProcess([] {
         GamePlayer player({.width = GetParam()});
+        // She is seen on the home map first.
+        expectWorn(player, 4, 1);
         player.enterRoom("princep");
         player.wait(2);
         player.snap("bedroom/talk");
@@ -38,6 +40,7 @@ TEST_P(Bedroom, ChoicesAreThereAfterARestart) {
         player.waitFor("makeup");
         player.wait(2);
         player.snap("bedroom/second-visit");
+        expectWorn(player, 4, 1);
         EXPECT_TRUE(pictureOf(player, "bed").ends_with("/bed02.png"));
         EXPECT_TRUE(player.find("d005"));
         EXPECT_FALSE(player.find("d001"));

@@ -5,6 +5,7 @@
 #include "common/rewards/Star.h"
 #include "common/saves/GameManager.h"
 #include "game/potion/PotionRoom.h"
+#include "play/Wardrobe.h"
 #include "rig/Folders.h"
 #include "rig/RecordingAudio.h"
 
@@ -103,11 +104,16 @@ TEST_P(PotionPlay, FourIngredientsBrewAPet) {
 TEST_P(PotionPlay, AForgottenIngredientMakesMischief) {
     GamePlayer player({.width = GetParam(), .seed = static_cast<unsigned>(GetParam())});
     const int starsBefore = Star::getTotalStar();
+    // What the princess has put on in her bedroom, she wears here.
+    PrincessOutfit::saveMakeupItem(PrincessMakeupKind::Hair, 2);
+    PrincessOutfit::saveMakeupItem(PrincessMakeupKind::Dress, 3);
     enterKitchen(player);
+    bedroom::expectWorn(player, 2, 3);
     player.tap("pan_item05");
     for (const Category& category : {kCrystals, kHerbs, kFlowers})
         addByTap(player, category, 1);
     goToBottles(player);
+    bedroom::expectWorn(player, 2, 3);
     takeBottle(player, 5);
     startStirring(player);
     openBook(player, 3);

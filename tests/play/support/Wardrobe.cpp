@@ -3,6 +3,8 @@
 #include "common/characters/PrincessModel.h"
 #include "common/menus/LockHelper.h"
 #include "common/menus/TwoDimMenuLayer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "framework/widgets/QVScrollLayer.h"
 
 namespace vellora::bedroom {
@@ -82,6 +84,18 @@ void wearOwnWork(GamePlayer& player, PrincessMakeupKind kind, int slot, const st
         player.snap(snapName);
     }
     player.goHome();
+}
+
+void expectWorn(GamePlayer& player, int hairstyle, int dress) {
+    QVSkeletonAnimation* skeleton = player.waitFor<PrincessModel>()->getSkeleton();
+    const skeleton::Skin* hair = skeleton->getPose().skin();
+    ASSERT_TRUE(hair);
+    EXPECT_EQ(hair->name, formatText("hair%02d", hairstyle + 1));
+    // The skirt is the dress's last part.
+    const auto& skirt = skeleton->findSlot("dress08")->attachment;
+    ASSERT_TRUE(skirt);
+    EXPECT_EQ(skirt->region.texture.get(), Director::instance().textures().find(
+                                               PrincessModel::getMakeupFileName(PrincessMakeupKind::Dress, dress, 7)));
 }
 
 int greenOnPrincess(GamePlayer& player, Vec2 aboveFeet, int reach) {

@@ -24,6 +24,8 @@ void chooseItem(GamePlayer& player, int index);
 /// From the home map and back: puts on the player's own crown, dress or necklace (`Acc`) of that album slot, from 1.
 /// With a name, the princess is snapped wearing it.
 void wearOwnWork(GamePlayer& player, PrincessMakeupKind kind, int slot, const std::string& snapName = {});
+/// The princess of the present screen, in any room, wears that built-in hairstyle and dress.
+void expectWorn(GamePlayer& player, int hairstyle, int dress);
 /// The green pixels within `reach` of a point above the princess's feet, in any room: she has none of her own.
 int greenOnPrincess(GamePlayer& player, Vec2 aboveFeet, int reach);
 
