@@ -140,6 +140,15 @@ def press_close_button(display_name, window):
     x11.XCloseDisplay(display)
 
 
+def cpu_seconds_over(pid, seconds):
+    def used():
+        fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    before = used()
+    time.sleep(seconds)
+    return used() - before
+
+
 class Window(Case):
     def xdotool(self, *words):
         return subprocess.check_output(["xdotool", *map(str, words)], env=self.environment, text=True, timeout=PATIENCE)
@@ -164,6 +173,13 @@ class Window(Case):
         self.until_logged("LOADING", lambda: self.click(window, 917 * 0.4, (800 - 307) / 2 + 550 * 0.4))
         self.assertNotIn("showChartBoost", self.log.read_text(), "that line marks a return to the home map")
         self.until_logged("showChartBoost", lambda: self.xdotool("key", "Escape"))
+
+        # Out of sight is the background, where the game must not keep a core busy.
+        self.xdotool("windowunmap", "--sync", window)
+        time.sleep(1)
+        self.assertLess(cpu_seconds_over(game.pid, 2), 0.2)
+        self.xdotool("windowmap", "--sync", window)
+        self.until_logged("onEnterForeground")
 
         press_close_button(display, window)
         self.assertEqual(game.wait(PATIENCE), 0, self.log.read_text())

@@ -48,6 +48,15 @@ TEST_F(Actions, EndExactlyOnTheirTargetsAndDoNotDrift) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(Actions, ACurveBendsTowardsControlPointsInTheParentsSpace) {
+    node->setPosition(10, 10);
+    node->runAction(bezierTo(1, {10, 100}, {100, 100}, {100, 10}));
+    machine.wait(0.5f);
+    EXPECT_LT(distanceBetween(node->getPosition(), {55, 77.5f}), 0.01f);
+    machine.wait(0.6f);
+    EXPECT_EQ(node->getPosition(), Vec2(100, 10));
+}
+
 TEST_F(Actions, EachInstantStepRunsOnceHoweverLongTheFrame) {
     for (const float frame : {0.004f, 0.25f}) {
         notes.clear();

@@ -114,6 +114,29 @@ TEST_F(Input, MovesComeOnceAFrameInStepsAFingerCouldMake) {
     EXPECT_EQ(notes, "fFfx");
 }
 
+TEST_F(Input, KeysReachEveryListenerOnTheStageFromTheTopUntilOneSwallows) {
+    const auto keyListener = [&](char letter, Node* node) {
+        auto* listener = autoNew<KeyListener>();
+        listener->onReleased = [this, letter](Key) { notes += letter; };
+        events.addListener(listener, node);
+        return listener;
+    };
+    const Handle<Node> offStage = Node::create();
+    keyListener('o', offStage);
+    keyListener('a', player.add(Node::create()));
+    Node* dialog = player.add(Node::create(), 1);
+    Node* button = Node::create();
+    dialog->addChild(button);
+    keyListener('c', button);
+    keyListener('b', player.add(Node::create()))->swallows = true;
+
+    player.pressKey(Key::Back);
+    dialog->removeFromParent();
+    player.pressKey(Key::Back);
+    EXPECT_EQ(notes, "cb"
+                     "b");
+}
+
 TEST_F(Input, NotificationsAreReentrantAndSkipWhoHasLeft) {
     NotificationCenter& center = Director::instance().notifications();
     int first = 0;

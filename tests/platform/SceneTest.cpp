@@ -124,6 +124,29 @@ TEST_F(Scenes, LayersArePlacedByTheirCornerButTurnClockwiseAboutTheirMiddle) {
     EXPECT_FALSE(Rect({0, 0}, director.winSize()).contains(layer->convertToNodeSpace(middle)));
 }
 
+TEST(Node, TurnsAndShearsEachAxisOnItsOwnAndClockwise) {
+    struct Case {
+        Vec2 rotation;
+        Vec2 skew;
+        Vec2 right; ///< Where (10, 0) lands.
+        Vec2 up;    ///< Where (0, 10) lands.
+    };
+    for (const auto& [rotation, skew, right, up] : {
+             Case{{90, 90}, {0, 0}, {0, -10}, {10, 0}},
+             Case{{90, 0}, {0, 0}, {10, 0}, {10, 0}},
+             Case{{0, 90}, {0, 0}, {0, -10}, {0, 10}},
+             Case{{0, 0}, {45, 0}, {10, 0}, {10, 10}},
+             Case{{0, 0}, {0, 45}, {10, 10}, {0, 10}},
+         }) {
+        const Handle<Node> node = Node::create();
+        node->setRotationX(rotation.x);
+        node->setRotationY(rotation.y);
+        node->setSkew(skew);
+        EXPECT_LT(distanceBetween(node->convertToWorldSpace({10, 0}), right), 1e-3f) << rotation.x << " " << skew.x;
+        EXPECT_LT(distanceBetween(node->convertToWorldSpace({0, 10}), up), 1e-3f) << rotation.x << " " << skew.x;
+    }
+}
+
 TEST(View, AResizedWindowShowsTheSameFrameBetweenBars) {
     View view;
     view.setFrameShape({1024, 768});
