@@ -75,6 +75,58 @@ TEST_F(BakedContent, LayoutsHaveAllTheirNodesAndAnimations) {
     }
 }
 
+/// What the layout reader would silently misread in a node, or an empty text.
+std::string misreadIn(const Json& node) {
+    const Json& options = node["options"];
+    if (node["classname"].asString() != options["classname"].asString())
+        return "its class is not named twice alike";
+    for (const Json& option : options) {
+        if (option.isString() && (option.asString() == "true" || option.asString() == "false"))
+            return option.key() + " is a text, not a boolean";
+    }
+    if (options.find("text") && !options.find("fontName") && node["classname"].asString() == "Button")
+        return "its title has no font";
+    if (const Json* custom = options.find("customProperty");
+        custom && !custom->asString().empty() && !Json::parse(custom->asString()))
+        return "its customProperty is no escaped JSON";
+    return "";
+}
+
+void expectEveryNodeReadable(const Json& node) {
+    EXPECT_EQ(misreadIn(node), "") << node["options"]["name"].asString();
+    for (const Json& child : node["children"])
+        expectEveryNodeReadable(child);
+}
+
+TEST_F(BakedContent, LayoutsSayWhatTheReaderExpectsInEveryNodeAndKey) {
+    for (const std::string& file : bakedFiles(".json")) {
+        if (Files::instance().exists(stemOf(file) + ".atlas"))
+            continue;
+        SCOPED_TRACE(file);
+        const auto document = Json::load(file);
+        ASSERT_TRUE(document);
+        const Json& root = (*document)["widgetTree"];
+        EXPECT_EQ(root["classname"].asString(), "Panel");
+        expectEveryNodeReadable(root);
+        // A key that leaves out a property resets it, which would undo a mirrored or tinted node.
+        for (const Json& animation : (*document)["animation"]["actionlist"]) {
+            for (const Json& track : animation["actionnodelist"]) {
+                for (const Json& key : track["actionframelist"]) {
+                    for (const char* property : {"positionx", "positiony", "rotation", "scalex", "scaley", "opacity"})
+                        EXPECT_TRUE(key.find(property)) << track["name"].asString() << " " << property;
+                }
+            }
+        }
+    }
+    const auto title = Json::load("game/json/homepage.json");
+    ASSERT_TRUE(title);
+    Paths timelines;
+    for (const Json& animation : (*title)["animation"]["actionlist"])
+        timelines.push_back(animation["name"].asString());
+    for (int n = 0; n <= 12; ++n)
+        EXPECT_TRUE(std::ranges::count(timelines, "Animation" + std::to_string(n))) << n;
+}
+
 TEST_F(BakedContent, SkeletonsWearEverySkinAndFinishEveryClip) {
     const Paths atlases = bakedFiles(".atlas");
     ASSERT_FALSE(atlases.empty());
