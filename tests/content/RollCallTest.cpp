@@ -215,6 +215,43 @@ TEST_F(RollCall, EverySkeletonStandsOnAnUnmovedRootAndAnAtlasOfUnturnedPictures)
     }
 }
 
+TEST_F(RollCall, AOneShotClipLeavesNoLimbAstrayThatTheIdleWouldNotPutBack) {
+    using Drives = skeleton::Channel::Drives;
+    Names stems = split("princess/princess mguest/mguest fguest/fguest4 dog/dog cat/cat p009/horse/horse01 "
+                        "p003/monster1 p003/monster3 p003/witch butterfly/butterfly");
+    stems = stems + numbered("p005/magicpet/animal", 1, 13, 3);
+    for (const std::string& stem : stems) {
+        SCOPED_TRACE(stem);
+        const auto data = load(stem);
+        ASSERT_TRUE(data);
+        const skeleton::Clip* idle =
+            data->findClip("aniIdle") ? data->findClip("aniIdle") : data->findClip("aniIdle01");
+        ASSERT_TRUE(idle);
+        std::set<std::size_t> putBack;
+        for (const skeleton::Channel& channel : idle->channels) {
+            if (channel.drives == Drives::Move || channel.drives == Drives::Turn || channel.drives == Drives::Scale)
+                putBack.insert(channel.target);
+        }
+        for (const skeleton::Clip& clip : data->clips) {
+            // The talking mouth plays over the others on a track of its own.
+            if (&clip == idle || clip.name == "aniTalk")
+                continue;
+            skeleton::Pose pose(data);
+            clip.apply(pose, clip.duration);
+            for (const skeleton::Bone& bone : pose.bones()) {
+                if (putBack.contains(static_cast<std::size_t>(bone.data - data->bones.data())))
+                    continue;
+                const skeleton::Placement &now = bone.local, &rest = bone.data->setup;
+                EXPECT_NEAR(now.position.x, rest.position.x, 0.5f) << clip.name << " " << bone.data->name;
+                EXPECT_NEAR(now.position.y, rest.position.y, 0.5f) << clip.name << " " << bone.data->name;
+                EXPECT_NEAR(now.rotation, rest.rotation, 0.5f) << clip.name << " " << bone.data->name;
+                EXPECT_NEAR(now.scale.x, rest.scale.x, 0.01f) << clip.name << " " << bone.data->name;
+                EXPECT_NEAR(now.scale.y, rest.scale.y, 0.01f) << clip.name << " " << bone.data->name;
+            }
+        }
+    }
+}
+
 TEST_F(RollCall, ThePetsAndThePrincessStandOnTheirOriginAtTheirSize) {
     struct Size {
         std::string stem;
