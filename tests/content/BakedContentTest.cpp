@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace vellora {
 namespace {
@@ -216,6 +217,22 @@ TEST_F(BakedContent, SoundsDecode) {
             audio->uncache(file);
         }
     }
+}
+
+TEST_F(BakedContent, EverySoundHasAKeyOfItsOwn) {
+    // A sound is looked up by its file name alone, so two files of one name would share one key. The lines in
+    // Chinese stand in for the English ones of the same name.
+    std::map<std::string, std::string> folderOfKey;
+    for (const char* extension : {".mp3", ".wav"}) {
+        for (const std::string& file : bakedFiles(extension)) {
+            if (file.find("/ZH_CN/") != std::string::npos)
+                continue;
+            const std::string key = stemOf(file.substr(file.rfind('/') + 1));
+            const auto [earlier, isNew] = folderOfKey.emplace(key, file);
+            EXPECT_TRUE(isNew) << file << " has the key of " << earlier->second;
+        }
+    }
+    EXPECT_FALSE(folderOfKey.empty());
 }
 
 } // namespace
