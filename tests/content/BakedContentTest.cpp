@@ -172,15 +172,32 @@ TEST_F(BakedContent, ParticlesEmit) {
     }
 }
 
-TEST_F(BakedContent, PathsLeadSomewhere) {
+TEST_F(BakedContent, PathsLeadSomewhereOneCurveAfterAnother) {
+    // A flight lands, leaves, lands and leaves again; the bedroom's lands only once more.
+    const std::string bedroom = "game/03_minigame/P001/";
+    int paths = 0;
     for (const std::string& file : bakedFiles(".plist")) {
         if (!isPathFile(file))
             continue;
+        SCOPED_TRACE(file);
+        ++paths;
         const auto curves = QVUtils::preReadBezierPlist(file);
-        EXPECT_FALSE(curves.empty()) << file;
+        EXPECT_EQ(curves.size(), file.starts_with(bedroom) ? 3u : 4u);
         for (const auto& curve : curves)
-            EXPECT_GE(curve.size(), 2u) << file;
+            EXPECT_GE(curve.size(), 2u);
+        // The reader takes a 0 after the first place for the end of the list.
+        int next = 0;
+        const Value document = PropertyList::load(file);
+        for (const Value& curve : document["curves"].asArray()) {
+            const std::string indices = curve.asString();
+            for (std::size_t start = 0; start < indices.size(); start = indices.find(',', start) + 1) {
+                EXPECT_EQ(std::stoi(indices.substr(start)), next++) << indices;
+                if (indices.find(',', start) == std::string::npos)
+                    break;
+            }
+        }
     }
+    EXPECT_GT(paths, 0);
 }
 
 TEST_F(BakedContent, FontsHaveEveryDigit) {
