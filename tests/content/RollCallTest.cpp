@@ -166,6 +166,20 @@ TEST_F(RollCall, EveryoneHasTheSkinsSlotsBonesAndClipsThatTheGameNames) {
     }
 }
 
+TEST_F(RollCall, TalkingMovesOnlyTheMouthSinceItPlaysOverEveryOtherClip) {
+    for (const char* stem : {"princess/princess", "mguest/mguest", "fguest/fguest4", "dog/dog", "cat/cat"}) {
+        SCOPED_TRACE(stem);
+        const auto data = load(stem);
+        ASSERT_TRUE(data && data->findClip("aniTalk") && data->findSlot("mouth"));
+        const skeleton::Clip& talk = *data->findClip("aniTalk");
+        EXPECT_FALSE(talk.channels.empty());
+        for (const skeleton::Channel& channel : talk.channels) {
+            EXPECT_EQ(channel.drives, skeleton::Channel::Drives::Shows);
+            EXPECT_EQ(data->slots.at(channel.target).name, "mouth");
+        }
+    }
+}
+
 TEST_F(RollCall, SwappedSlotsHaveAPlaceAndSizeOfTheirOwnThatNoClipTakesAway) {
     for (const Asked& asked : askedOfTheCast()) {
         if (asked.swapped.empty())
