@@ -108,6 +108,8 @@ TEST_F(BakedContent, LayoutsSayWhatTheReaderExpectsInEveryNodeAndKey) {
         ASSERT_TRUE(document);
         const Json& root = (*document)["widgetTree"];
         EXPECT_EQ(root["classname"].asString(), "Panel");
+        // Listing a sheet would turn every picture's path into a frame name, which later loads by file miss.
+        EXPECT_EQ((*document)["textures"].size(), 0u);
         expectEveryNodeReadable(root);
         // A key that leaves out a property resets it, which would undo a mirrored or tinted node.
         for (const Json& animation : (*document)["animation"]["actionlist"]) {
