@@ -27,6 +27,9 @@ JOINTS = {"ear": (58, -245), "feet": (46, -24), "tail": (52, -36), "wing": (46, 
 SPREAD_ON_EGG = {"wing": 26, "ear": -10}
 SPREAD_IN_ICON = {"feet": -12, "wing": -38}
 
+# The nursery gives a pet 310 x 400 units, which its wings would overreach when they beat at the drawing's size.
+PET_SCALE = 0.91
+
 
 def _drawing(kind, name):
     return sheet[f"{kind}-{'foot' if name == 'feet' else name}"]
@@ -55,7 +58,7 @@ def _part_rig(number, kind, name):
 
 
 def _jointed(number, kind):
-    rig = Rig(f"{FOLDER}/animal{number:03}")
+    rig = Rig(f"{FOLDER}/animal{number:03}", scale=PET_SCALE)
     aside, down = MOUTH_BESIDE_SNOUT.get(kind, (0, 0))
     rig.bone("shadow", (0, -6))
     rig.bone("whole", (0, 0))

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace vellora {
 namespace {
@@ -75,6 +76,60 @@ TEST_F(BakedContent, LayoutsHaveAllTheirNodesAndAnimations) {
     }
 }
 
+/// What the layout reader would silently misread in a node, or an empty text.
+std::string misreadIn(const Json& node) {
+    const Json& options = node["options"];
+    if (node["classname"].asString() != options["classname"].asString())
+        return "its class is not named twice alike";
+    for (const Json& option : options) {
+        if (option.isString() && (option.asString() == "true" || option.asString() == "false"))
+            return option.key() + " is a text, not a boolean";
+    }
+    if (options.find("text") && !options.find("fontName") && node["classname"].asString() == "Button")
+        return "its title has no font";
+    if (const Json* custom = options.find("customProperty");
+        custom && !custom->asString().empty() && !Json::parse(custom->asString()))
+        return "its customProperty is no escaped JSON";
+    return "";
+}
+
+void expectEveryNodeReadable(const Json& node) {
+    EXPECT_EQ(misreadIn(node), "") << node["options"]["name"].asString();
+    for (const Json& child : node["children"])
+        expectEveryNodeReadable(child);
+}
+
+TEST_F(BakedContent, LayoutsSayWhatTheReaderExpectsInEveryNodeAndKey) {
+    for (const std::string& file : bakedFiles(".json")) {
+        if (Files::instance().exists(stemOf(file) + ".atlas"))
+            continue;
+        SCOPED_TRACE(file);
+        const auto document = Json::load(file);
+        ASSERT_TRUE(document);
+        const Json& root = (*document)["widgetTree"];
+        EXPECT_EQ(root["classname"].asString(), "Panel");
+        // Listing a sheet would turn every picture's path into a frame name, which later loads by file miss.
+        EXPECT_EQ((*document)["textures"].size(), 0u);
+        expectEveryNodeReadable(root);
+        // A key that leaves out a property resets it, which would undo a mirrored or tinted node.
+        for (const Json& animation : (*document)["animation"]["actionlist"]) {
+            for (const Json& track : animation["actionnodelist"]) {
+                for (const Json& key : track["actionframelist"]) {
+                    for (const char* property : {"positionx", "positiony", "rotation", "scalex", "scaley", "opacity"})
+                        EXPECT_TRUE(key.find(property)) << track["name"].asString() << " " << property;
+                }
+            }
+        }
+    }
+    const auto title = Json::load("game/json/homepage.json");
+    ASSERT_TRUE(title);
+    Paths timelines;
+    for (const Json& animation : (*title)["animation"]["actionlist"])
+        timelines.push_back(animation["name"].asString());
+    for (int n = 0; n <= 12; ++n)
+        EXPECT_TRUE(std::ranges::count(timelines, "Animation" + std::to_string(n))) << n;
+}
+
 TEST_F(BakedContent, SkeletonsWearEverySkinAndFinishEveryClip) {
     const Paths atlases = bakedFiles(".atlas");
     ASSERT_FALSE(atlases.empty());
@@ -119,15 +174,32 @@ TEST_F(BakedContent, ParticlesEmit) {
     }
 }
 
-TEST_F(BakedContent, PathsLeadSomewhere) {
+TEST_F(BakedContent, PathsLeadSomewhereOneCurveAfterAnother) {
+    // A flight lands, leaves, lands and leaves again; the bedroom's lands only once more.
+    const std::string bedroom = "game/03_minigame/P001/";
+    int paths = 0;
     for (const std::string& file : bakedFiles(".plist")) {
         if (!isPathFile(file))
             continue;
+        SCOPED_TRACE(file);
+        ++paths;
         const auto curves = QVUtils::preReadBezierPlist(file);
-        EXPECT_FALSE(curves.empty()) << file;
+        EXPECT_EQ(curves.size(), file.starts_with(bedroom) ? 3u : 4u);
         for (const auto& curve : curves)
-            EXPECT_GE(curve.size(), 2u) << file;
+            EXPECT_GE(curve.size(), 2u);
+        // The reader takes a 0 after the first place for the end of the list.
+        int next = 0;
+        const Value document = PropertyList::load(file);
+        for (const Value& curve : document["curves"].asArray()) {
+            const std::string indices = curve.asString();
+            for (std::size_t start = 0; start < indices.size(); start = indices.find(',', start) + 1) {
+                EXPECT_EQ(std::stoi(indices.substr(start)), next++) << indices;
+                if (indices.find(',', start) == std::string::npos)
+                    break;
+            }
+        }
     }
+    EXPECT_GT(paths, 0);
 }
 
 TEST_F(BakedContent, FontsHaveEveryDigit) {
@@ -164,6 +236,22 @@ TEST_F(BakedContent, SoundsDecode) {
             audio->uncache(file);
         }
     }
+}
+
+TEST_F(BakedContent, EverySoundHasAKeyOfItsOwn) {
+    // A sound is looked up by its file name alone, so two files of one name would share one key. The lines in
+    // Chinese stand in for the English ones of the same name.
+    std::map<std::string, std::string> folderOfKey;
+    for (const char* extension : {".mp3", ".wav"}) {
+        for (const std::string& file : bakedFiles(extension)) {
+            if (file.find("/ZH_CN/") != std::string::npos)
+                continue;
+            const std::string key = stemOf(file.substr(file.rfind('/') + 1));
+            const auto [earlier, isNew] = folderOfKey.emplace(key, file);
+            EXPECT_TRUE(isNew) << file << " has the key of " << earlier->second;
+        }
+    }
+    EXPECT_FALSE(folderOfKey.empty());
 }
 
 } // namespace
