@@ -53,6 +53,21 @@ def dyed(art, cloth):
     return art
 
 
+SKIRT_SLOTS = ("dress08diy", "dress08fl", "dress08pl")
+
+
+def hem_lift(style):
+    """How far a style's skirt and all that is on it rise, so that the hem stays above her feet: the album's icon of
+    a dress is cut off there."""
+    outline = 2
+    _, y, _, h = styles[f"{style}-skirt"].bounds
+    return max(0, y + h + outline)
+
+
+def lifted(style, pieces):
+    return {slot: art.move(0, -hem_lift(style)) if slot in SKIRT_SLOTS else art for slot, art in pieces.items()}
+
+
 def cut(style, cloth):
     """A style's pieces by slot."""
     pieces = {}
@@ -63,7 +78,7 @@ def cut(style, cloth):
             pieces[slot] = dyed(styles[f"{style}-{part}"], cloth)
             if twin:
                 pieces[twin] = pieces[slot].mirror()
-    return pieces
+    return lifted(style, pieces)
 
 
 def flowered(style, flower):
@@ -78,7 +93,7 @@ def flowered(style, flower):
     if "sleeve" in STYLES[style]:
         sleeve = group(placed("sleeve"))
         pieces |= {"dress05fl": sleeve, "dress04fl": sleeve.mirror()}
-    return pieces
+    return lifted(style, pieces)
 
 
 def gown(style, cloth, flower=None):

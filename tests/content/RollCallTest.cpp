@@ -330,6 +330,28 @@ TEST_F(RollCall, EveryWardrobeFolderHasEveryItemAndAnEmptyPart) {
         EXPECT_TRUE(Files::instance().exists("game/03_minigame/P009/" + picture + ".png")) << picture;
 }
 
+TEST_F(RollCall, ADesignedSkirtEndsAboveTheFeetWhereTheAlbumsIconIsCut) {
+    // The skirt's box on the princess runs from 310 above her feet to 16 below them.
+    constexpr float kBelowTheFeet = 16.0f / 326;
+    const std::string designs = "game/03_minigame/P008/clothesdiy/";
+    int pictures = 0;
+    for (const char* folder : {"dress08", "dress08fl", "dress08pl"}) {
+        if (!Files::instance().isFolder(designs + folder))
+            continue;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(Files::instance().getContentFolder() + designs + folder)) {
+            const Image picture = Image::load(entry.path().string());
+            ASSERT_GT(picture.height(), 0) << entry.path();
+            ++pictures;
+            for (int y = static_cast<int>(picture.height() * (1 - kBelowTheFeet)) + 1; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x)
+                    ASSERT_EQ(picture.at(x, y).a, 0) << entry.path() << " at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(pictures, 30);
+}
+
 TEST_F(RollCall, TheSharedPicturesThatTheFrameworkTakesAsGivenAreThere) {
     struct Given {
         const char* file;
