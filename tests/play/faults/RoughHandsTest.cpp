@@ -2,8 +2,10 @@
 // talks, dialogs and scene switches, under the sanitizers. Set VELLORA_GESTURES for a longer run.
 
 #include "common/rewards/Star.h"
+
 #include "faults/Child.h"
 #include "faults/Stubs.h"
+#include <cstdio>
 
 namespace vellora::faults {
 namespace {
@@ -39,6 +41,8 @@ TEST_P(RoughHands, LeaveTheHomeMapReachableAndTheRoomOpen) {
             for (int burst = 0; burst < kBurst && made < gestures; ++burst, ++made)
                 child.fidget();
             player.snap("faults/" + std::string(room.name) + "-burst");
+            // A long run says how far it has come.
+            std::fprintf(stderr, "%s: %d gestures\n", room.name, made);
             child.findTheWayHome();
         }
         player.enterRoom(room.door);
