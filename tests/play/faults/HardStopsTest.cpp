@@ -11,6 +11,7 @@
 #include "garden/Moves.h"
 #include "necklace/Moves.h"
 #include "rig/Folders.h"
+#include "tour/Moves.h"
 
 #include <chrono>
 #include <csignal>
@@ -28,8 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kDoors[] = {"princep",   "potionp",  "petsp",  "petp",   "diyneckp",
-                                  "diytiarap", "diycloth", "horsep", "garden", "eatp"};
 constexpr const char* kExhibits[] = {"tiarashow01", "vase01", "model01", "pony01", "neckshow02", "book02", "zobrik"};
 
 // Killed at any moment
@@ -244,12 +243,11 @@ std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> filesAround() {
     return files;
 }
 
+/// Plays every game, which opens every screen but the album's, and then opens every album there.
 void openEveryScreen(GamePlayer& player) {
-    for (const char* door : kDoors) {
-        SCOPED_TRACE(door);
-        player.enterRoom(door);
-        player.wait(1.5f);
-        player.goHome();
+    for (const tour::Stop& stop : tour::stops()) {
+        SCOPED_TRACE(stop.name);
+        stop.play(player);
     }
     const QVLayerJson1x* room = player.enterRoom("tujianp")->getSceneJson();
     for (const char* exhibit : kExhibits) {
