@@ -153,6 +153,8 @@ public:
     /// The point at t of the cubic curve from p0 to p3.
     static Vec2 getBezierPoint(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t);
     /// Appends about one point of the cubic curve per `spacing` units, without its end; `samples` gauge its length.
+    /// A curve gets at most `kMostCurvePoints`.
+    static constexpr float kMostCurvePoints = 100'000;
     static void getPointVector(Points& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int spacing, int samples);
     /// Copying, emptying and freeing a list of points.
     static Points cloneCcpArray(const Points& points) { return points; }

@@ -93,7 +93,9 @@ void QVUtils::getPointVector(Points& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3,
     for (int i = 1; i < samples; ++i)
         length += distanceBetween(pointAt(i - 1, samples), pointAt(i, samples));
 
-    const int count = static_cast<int>(length / static_cast<float>(std::max(spacing, 1)));
+    // A damaged path file may place a point as far as a float reaches.
+    const float wanted = length / static_cast<float>(std::max(spacing, 1));
+    const int count = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 0.0f, kMostCurvePoints)) : 0;
     for (int i = 0; i < count; ++i)
         points.push_back(pointAt(i, count));
 }

@@ -3,6 +3,8 @@
 #include "engine/scene/View.h"
 #include "framework/utils/QVUtils.h"
 
+#include <limits>
+
 namespace vellora {
 namespace {
 
@@ -85,6 +87,14 @@ TEST(Curves, AreSampledByTheirEstimatedLength) {
     U::getPointVector(points, {0, 0}, {100.0f / 3, 0}, {200.0f / 3, 0}, {100, 0}, 7, 10);
     ASSERT_EQ(points.size(), 12U);
     EXPECT_NEAR(points.back().x, 100 * 11.0f / 12, 0.01f);
+
+    // As a damaged file may have them.
+    const float nowhere = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& [far, most] : {std::pair{Vec2(6.7e12f, 0), U::kMostCurvePoints}, {Vec2(nowhere, 0), 0.0f}}) {
+        points.clear();
+        U::getPointVector(points, {0, 0}, {1, 1}, {5, 9}, far, 1, 10);
+        EXPECT_EQ(points.size(), static_cast<size_t>(most));
+    }
 }
 
 using Utils = Workbench;
