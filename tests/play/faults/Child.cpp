@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "framework/touch/QVBase.h"
 #include "framework/widgets/ZBModalDialog.h"
+#include "framework/widgets/ZBPopupMenu.h"
 #include "framework/widgets/ZBSnapshotLayer.h"
 
 #include <algorithm>
@@ -96,10 +97,15 @@ void Child::fidget() {
 }
 
 void Child::findTheWayHome(Place place) {
-    for (int tries = 0; tries < kMostTriesHome; ++tries) {
+    // A dialog may open a moment after the tap that asked for it.
+    constexpr int kChecksAtRest = 3;
+    for (int tries = 0, atRest = 0; tries < kMostTriesHome; ++tries) {
         m_player.wait(0.5f);
-        if (m_player.isHomeMapReady() && !isAnythingOpen())
+        atRest = m_player.isHomeMapReady() && !isAnythingOpen() ? atRest + 1 : 0;
+        if (atRest == kChecksAtRest)
             return;
+        if (atRest > 0)
+            continue;
         if (!m_player.game() && !Loading::s_isLoading && !Director::instance().isFading()) {
             // Back on the title screen.
             m_player.reachHomeMap(place);
@@ -115,6 +121,10 @@ void Child::findTheWayHome(Place place) {
         if (const SavePhoto* offer = m_player.find<SavePhoto>()) {
             if (Node* yes = m_player.find("yes", const_cast<SavePhoto*>(offer)); yes && isTouchable(*yes))
                 m_player.tap(yes);
+            continue;
+        }
+        if (const ZBPopupMenu* menu = openMenu()) {
+            m_player.tap(m_player.find("menu", const_cast<ZBPopupMenu*>(menu)));
             continue;
         }
         for (const char* way : kWaysOut) {
@@ -166,7 +176,16 @@ void Child::remember(const std::string& gesture) {
 }
 
 bool Child::isAnythingOpen() const {
-    return m_player.find<ZBModalDialog>() || m_player.find<ZBSnapshotLayer>() || m_player.find("messageBox");
+    return m_player.find<ZBModalDialog>() || m_player.find<ZBSnapshotLayer>() || m_player.find("messageBox") ||
+           openMenu();
+}
+
+ZBPopupMenu* Child::openMenu() const {
+    for (ZBPopupMenu* menu : m_player.findAll<ZBPopupMenu>()) {
+        if (menu->isOpened())
+            return menu;
+    }
+    return nullptr;
 }
 
 Vec2 Child::anywhere() {

@@ -5,6 +5,10 @@
 #include <deque>
 #include <random>
 
+namespace vellora {
+class ZBPopupMenu;
+}
+
 namespace vellora::faults {
 
 /// A small child with rough hands: taps and drags anywhere, a second finger, the back key, and the game sent to the
@@ -26,8 +30,9 @@ public:
 
 private:
     std::string whereTheGameIs() const;
-    /// Whether a dialog, a snapshot or a message of the host covers the screen.
+    /// Whether a dialog, a snapshot, a message of the host or an open corner menu covers the screen.
     bool isAnythingOpen() const;
+    ZBPopupMenu* openMenu() const;
     Vec2 anywhere();
     /// The middle of a shown, enabled node that takes touches, or anywhere when there is none.
     Vec2 somethingToTouch();

@@ -31,7 +31,9 @@ TEST_P(RoughHands, LeaveTheHomeMapReachableAndTheRoomOpen) {
     const Room& room = GetParam();
     const StubbedDesktop desktop;
     const int gestures = gesturesToMake(kGesturesInCi);
-    const unsigned seed = static_cast<unsigned>(std::hash<std::string_view>()(room.name) % 100000);
+    // VELLORA_SEED gives a long run another child.
+    const unsigned seed = static_cast<unsigned>(std::hash<std::string_view>()(room.name) % 100000) +
+                          static_cast<unsigned>(gesturesToMake(0, "VELLORA_SEED"));
     GamePlayer player({.width = seed % 2 ? 1366.0f : 1024.0f, .seed = seed, .stars = seed % 3 ? kPocketMoney : 0});
     Child child(player, seed);
     int made = 0;
