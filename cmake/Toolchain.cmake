@@ -21,7 +21,9 @@ if(CCACHE)
         CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# Not mold: its 1.10 can put an empty thread-local section outside every loaded segment, and such a program cannot
+# start ("cannot apply additional memory protection after relocation"). Gold is fast enough and has no such fault.
+find_program(GOLD ld.gold)
+if(GOLD)
+    add_link_options(-fuse-ld=gold)
 endif()
