@@ -56,6 +56,9 @@ void P011::initDesserts() {
 
 void P011::placeDesserts() {
     const size_t count = m_dessertLayers.size();
+    // A layout that lost its desserts leaves the places empty.
+    if (count == 0)
+        return;
     const auto anyIndex = [count] { return static_cast<size_t>(QVUtils::randomInt(static_cast<int>(count))); };
     for (size_t swaps = 0; swaps < count; ++swaps)
         std::swap(m_dessertLayers.back(), m_dessertLayers[anyIndex()]);
