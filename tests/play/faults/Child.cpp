@@ -106,7 +106,7 @@ void Child::findTheWayHome(Place place) {
             return;
         if (atRest > 0)
             continue;
-        if (!m_player.game() && !Loading::s_isLoading && !Director::instance().isFading()) {
+        if (!m_player.game() && !Loading::s_isLoading && !Director::instance().isFading() && !isAnythingOpen()) {
             // Back on the title screen.
             m_player.reachHomeMap(place);
             return;
