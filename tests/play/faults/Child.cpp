@@ -38,6 +38,9 @@ constexpr int kSecondFinger = 1;
 /// Buttons that a parent presses to close what is open, in the order tried.
 constexpr const char* kWaysOut[] = {"close", "cancel", "no", "OK", "home"};
 constexpr int kMostTriesHome = 60;
+constexpr int kPinchesToZoomOut = 3;
+constexpr float kWideSpan = 500;
+constexpr float kNarrowSpan = 100;
 
 Rect screen() {
     return {{0, 0}, Director::instance().winSize()};
@@ -102,8 +105,13 @@ void Child::findTheWayHome(Place place) {
     for (int tries = 0, atRest = 0; tries < kMostTriesHome; ++tries) {
         m_player.wait(0.5f);
         atRest = m_player.isHomeMapReady() && !isAnythingOpen() ? atRest + 1 : 0;
-        if (atRest == kChecksAtRest)
+        if (atRest == kChecksAtRest) {
+            // Zoomed in far, the rooms by the map's edge cannot be brought to the middle of the screen.
+            for (int pinches = 0; pinches < kPinchesToZoomOut; ++pinches)
+                m_player.pinch(screen().center(), kWideSpan, kNarrowSpan);
+            m_player.wait(1);
             return;
+        }
         if (atRest > 0)
             continue;
         if (!m_player.game() && !Loading::s_isLoading && !Director::instance().isFading() && !isAnythingOpen()) {
