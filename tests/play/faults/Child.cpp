@@ -4,6 +4,7 @@
 #include "common/saves/GameManager.h"
 #include "common/scene/Loading.h"
 #include "engine/scene/Director.h"
+#include "framework/layout/QVLayerJsonPreload.h"
 #include "framework/touch/QVBase.h"
 #include "framework/widgets/ZBModalDialog.h"
 #include "framework/widgets/ZBPopupMenu.h"
@@ -156,6 +157,11 @@ std::string Child::whereTheGameIs() const {
         text += ", loading";
     if (Director::instance().isFading())
         text += ", fading";
+    if (const int preloads = QVLayerJsonPreload::getInstance()->getTaskCount())
+        text += formatText(", %d preloads", preloads);
+    if (Node* play = game ? nullptr : m_player.find("play"))
+        text += formatText(", play %s%s", play->isVisible() ? "shown" : "hidden",
+                           isTouchable(*play) ? " and touchable" : "");
     return text;
 }
 
