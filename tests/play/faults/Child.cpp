@@ -3,6 +3,7 @@
 #include "common/album/SavePhoto.h"
 #include "common/saves/GameManager.h"
 #include "common/scene/Loading.h"
+#include "engine/input/TouchInput.h"
 #include "engine/scene/Director.h"
 #include "framework/layout/QVLayerJsonPreload.h"
 #include "framework/touch/QVBase.h"
@@ -157,6 +158,10 @@ std::string Child::whereTheGameIs() const {
         text += ", loading";
     if (Director::instance().isFading())
         text += ", fading";
+    if (QVBase::globalMovingTouchId != QVBase::kNoTouch)
+        text += formatText(", touch %d held", QVBase::globalMovingTouchId);
+    if (const size_t fingers = Director::instance().touches().current().size())
+        text += formatText(", %zu fingers down", fingers);
     if (const int preloads = QVLayerJsonPreload::getInstance()->getTaskCount())
         text += formatText(", %d preloads", preloads);
     if (Node* play = game ? nullptr : m_player.find("play"))
