@@ -5,6 +5,7 @@
 #include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -99,6 +100,8 @@ void Loading::onEnterTransitionDidFinish() {
     case Phase::SlideOut:
         m_layout->runAction(
             spawn(rotateTo(0.5f, -10, 0), sineOut(moveTo(kSlideOutSeconds, {2 * window.width, window.height / 2}))));
+        // The room is built by now, and a few milliseconds do not show while the curtain moves.
+        runActionDelay(kSlideOutSeconds / 2, [] { returnFreeMemory(); });
         runActionDelay(kSlideOutSeconds, [this] { onLoadSceneCompleted(); });
         break;
     }

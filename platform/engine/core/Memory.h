@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vellora {
+
+/// Gives the pages that the heap holds free back to the system. It takes a few milliseconds, so it suits a
+/// loading screen, where a room's pictures and sounds have just been let go.
+void returnFreeMemory();
+
+} // namespace vellora
