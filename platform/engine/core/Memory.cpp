@@ -1,10 +1,20 @@
 #include "engine/core/Memory.h"
 
+#include <cstdlib> // which tells whether this is the GNU C library
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace vellora {
+
+void shareOneHeap() {
+#if defined(__GLIBC__)
+    // Pictures are decoded on threads of their own and freed on the game thread, and each thread's heap would keep
+    // the megabytes freed into it for itself. The threads allocate little besides, so sharing one costs them nothing.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 void returnFreeMemory() {
 #if defined(__GLIBC__)
