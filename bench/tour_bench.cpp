@@ -4,6 +4,7 @@
 #include "common/Common.h"
 #include "common/scene/Loading.h"
 #include "engine/audio/sdl/SdlAudio.h"
+#include "engine/core/Memory.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -171,6 +172,8 @@ void watchLaps(GamePlayer& player) {
 
 int main(int count, char** arguments) {
     using namespace vellora;
+    // As the game's own program does, before any thread starts.
+    shareOneHeap();
     GamePlayer player;
     // Decoded sound is a good part of the game's memory, and the rig's record of the log is none of it.
     Audio::install(SdlAudio::open());

@@ -5,6 +5,7 @@
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
@@ -111,6 +112,7 @@ int play(const Options& options) {
 
 int main(int count, char** arguments) {
     using namespace vellora;
+    shareOneHeap();
     const Options options = Options::parse({arguments + 1, arguments + count});
     if (!options.error.empty())
         return fail(options.error, BadOption);

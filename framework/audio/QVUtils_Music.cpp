@@ -37,6 +37,7 @@ private:
 };
 
 std::string s_currentBGMusic;
+std::string s_previousBGMusic; ///< still decoded, for the way back to the home map
 int s_bgMusicEffectId = Audio::kNoSound;
 float s_bgMusicVolume = 1;
 MuteSetting s_bgMusicMute("isBGMusicMute");
@@ -44,6 +45,22 @@ MuteSetting s_effectMute("isEffectMute");
 
 float audibleMusicVolume() {
     return s_bgMusicMute.get() ? 0 : s_bgMusicVolume;
+}
+
+/// A tune is megabytes once decoded: the one before the next is kept for the way back, any older one is let go.
+void moveOnTo(const std::string& next) {
+    if (next == s_currentBGMusic)
+        return;
+    // After a stop, the tune that was stopped is still the one before.
+    if (s_currentBGMusic.empty()) {
+        s_currentBGMusic = next;
+        if (s_previousBGMusic == next)
+            s_previousBGMusic.clear();
+        return;
+    }
+    if (!s_previousBGMusic.empty() && s_previousBGMusic != next)
+        Audio::instance().uncache(s_previousBGMusic);
+    s_previousBGMusic = std::exchange(s_currentBGMusic, next);
 }
 
 void applyMusicVolume() {
@@ -56,7 +73,7 @@ int QVUtils::playBackgroundMusic(Text path, float volume) {
     Audio& audio = Audio::instance();
     if (path == s_currentBGMusic && audio.getState(s_bgMusicEffectId) != Audio::State::Unknown)
         return s_bgMusicEffectId;
-    s_currentBGMusic = path;
+    moveOnTo(path);
     s_bgMusicVolume = volume;
     audio.stop(s_bgMusicEffectId);
     s_bgMusicEffectId = audio.play(path, true, audibleMusicVolume(), kUnscaled);
@@ -66,7 +83,7 @@ int QVUtils::playBackgroundMusic(Text path, float volume) {
 void QVUtils::stopBackgroundMusic() {
     Audio::instance().stop(s_bgMusicEffectId);
     s_bgMusicEffectId = Audio::kNoSound;
-    s_currentBGMusic.clear();
+    moveOnTo({});
 }
 
 void QVUtils::pauseBackgroundMusic() {

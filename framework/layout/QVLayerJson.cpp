@@ -1,9 +1,12 @@
 #include "framework/layout/QVLayerJson.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/text/Label.h"
+#include "framework/layout/PreloadJsonResourceInfo.h"
 #include "framework/layout/QVLayerJson1x.h"
 #include "framework/layout/QVLayerJson2x.h"
 #include "framework/nodes/QVButton.h"
@@ -23,6 +26,18 @@ Node* createSkeleton(const std::string& skeletonFile, const std::string& atlasFi
     return node;
 }
 
+/// Decodes the layout's pictures several at a time, before its nodes ask for them one by one.
+void decodePicturesOf(const Json& json, const std::string& file) {
+    PreloadJsonResourceInfo listed;
+    listed.request.fileName = file;
+    if (QVLayerJson::isJson1x(json))
+        QVLayerJson1x::parseJsonPreloadRoot(listed, json);
+    else
+        QVLayerJson2x::parseJsonPreloadRoot(listed, json);
+    const std::vector<std::string> pictures(listed.textures.begin(), listed.textures.end());
+    Director::instance().textures().loadAll(pictures);
+}
+
 } // namespace
 
 QVLayerJson* QVLayerJson::create(const std::string& file) {
@@ -31,12 +46,16 @@ QVLayerJson* QVLayerJson::create(const std::string& file) {
         return nullptr;
     QVLayerJson* layer =
         isJson1x(*json) ? static_cast<QVLayerJson*>(autoNew<QVLayerJson1x>()) : autoNew<QVLayerJson2x>();
+    decodePicturesOf(*json, file);
     return layer->initFromJson(*json, file) ? layer : nullptr;
 }
 
 bool QVLayerJson::initFromJsonFile(const std::string& file) {
     const std::unique_ptr<Json> json = readJsonFromFile(file);
-    return json && initFromJson(*json, file);
+    if (!json)
+        return false;
+    decodePicturesOf(*json, file);
+    return initFromJson(*json, file);
 }
 
 bool QVLayerJson::initFromJson(const Json&, const std::string& file) {

@@ -1,6 +1,7 @@
 #include "framework/widgets/ZBSnapshotLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "framework/nodes/QVButton.h"
 #include "framework/utils/QVUtils.h"
@@ -12,6 +13,7 @@ namespace {
 
 enum ZOrder { kBackgroundZ, kPictureZ, kButtonZ, kFlashZ = 10010 };
 
+constexpr const char* kBackgroundFile = "snapshotBg.png";
 constexpr float kFlashScale = 1000;
 constexpr float kFlashSeconds = 0.25f;
 constexpr float kPauseAfterFlashSeconds = 0.3f;
@@ -19,8 +21,11 @@ constexpr float kPauseAfterFlashSeconds = 0.3f;
 } // namespace
 
 bool ZBSnapshotLayer::init(TouchCallback onClick) {
-    m_background = Sprite::create("snapshotBg.png");
-    if (!m_background || !QVLayer::init())
+    if (!QVUtils::fileExists(kBackgroundFile)) {
+        Log::missing("file", kBackgroundFile);
+        return false;
+    }
+    if (!QVLayer::init())
         return false;
     m_onButtonClick = std::move(onClick);
     setClickAble(true);
@@ -29,12 +34,23 @@ bool ZBSnapshotLayer::init(TouchCallback onClick) {
     setVisible(false);
     setEnabled(false, true);
 
-    addChild(m_background, kBackgroundZ);
-    const Size visible = Director::instance().visibleSize();
-    m_scaleToWidth = visible.width / m_background->getContentSize().width;
-    m_scaleToHeight = visible.height / m_background->getContentSize().height;
     addChild(ZBToolbar::createBackKey([this] { hide(true); }));
     return true;
+}
+
+void ZBSnapshotLayer::makeBackground() {
+    if (m_background)
+        return;
+    Sprite* background = Sprite::create(kBackgroundFile);
+    m_background = background ? background : Sprite::create();
+    addChild(m_background, kBackgroundZ);
+    if (!background)
+        return;
+    const Size visible = Director::instance().visibleSize();
+    if (m_scaleToWidth == 0)
+        m_scaleToWidth = visible.width / m_background->getContentSize().width;
+    if (m_scaleToHeight == 0)
+        m_scaleToHeight = visible.height / m_background->getContentSize().height;
 }
 
 void ZBSnapshotLayer::onEnter() {
@@ -85,6 +101,7 @@ void ZBSnapshotLayer::show(Texture* texture, bool cameraEffect) {
     addChild(m_picture, kPictureZ);
 
     const Size window = Director::instance().winSize();
+    makeBackground();
     m_background->setPosition(window.center());
     if (window.height > window.width)
         layOutPortrait();
@@ -122,7 +139,8 @@ void ZBSnapshotLayer::setControlVisibleEnabled(bool on) {
         m_closeButton->setVisible(on);
     for (QVButton* button : m_row)
         button->setVisible(on && button->getSavedVisible());
-    m_background->setVisible(on);
+    if (m_background)
+        m_background->setVisible(on);
     if (m_picture)
         m_picture->setVisible(on);
 }

@@ -45,6 +45,8 @@ public:
     void onEnter() override;
 
 private:
+    /// The frame's picture is megabytes, and most rooms are left without a photo: it is read on the first show.
+    void makeBackground();
     void layOutPortrait();
     void layOutLandscape();
     void layOutRow();
@@ -52,8 +54,8 @@ private:
     void onCameraEffectEnded() { setControlVisibleEnabled(true); }
     void onButtonClick(Node* node, QVTouchEvent* event);
 
-    float m_scaleToWidth = 1;
-    float m_scaleToHeight = 1;
+    float m_scaleToWidth = 0; ///< 0 until set, or fitted to the screen when the frame is made
+    float m_scaleToHeight = 0;
     bool m_hasEntered = false;
     Handle<Sprite> m_background;
     Handle<Sprite> m_picture;

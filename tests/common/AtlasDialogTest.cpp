@@ -1,6 +1,8 @@
 #include "game/album/AtlasDialog.h"
 
 #include "../framework/RecordingHost.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "framework/host/HostAction.h"
 #include "framework/utils/QVUtils.h"
 #include "rig/Player.h"
@@ -25,6 +27,20 @@ TEST(AlbumDialog, TheBannerGivesWayAndComesBackOnlyIfItWasThere) {
         player.wait(1);
         EXPECT_EQ(wasTold(HostAction::ShowAds), banner);
     }
+}
+
+TEST(AlbumDialog, ItsPicturesGoWithIt) {
+    Player player;
+    RecordingHost host;
+    QVUtils::start();
+    const TextureCache& textures = Director::instance().textures();
+    const size_t before = textures.size();
+    AtlasDialog::create(AtlasType::Crown)->show(&player.scene(), 10);
+    player.wait(1);
+    ASSERT_GT(textures.size(), before);
+    player.tap("close");
+    player.wait(2);
+    EXPECT_LE(textures.size(), before);
 }
 
 } // namespace

@@ -39,6 +39,11 @@ int RecordingAudio::timesPlayed(std::string_view fragment) const {
         m_played, [&](const Played& sound) { return sound.file.find(fragment) != std::string::npos; }));
 }
 
+int RecordingAudio::timesDecoded(std::string_view fragment) const {
+    return static_cast<int>(std::ranges::count_if(
+        m_decoded, [&](const std::string& file) { return file.find(fragment) != std::string::npos; }));
+}
+
 bool RecordingAudio::isPlaying(std::string_view fragment) const {
     return std::ranges::any_of(m_played, [&](const Played& sound) {
         return sound.file.find(fragment) != std::string::npos && getState(sound.id) == State::Playing;
@@ -48,6 +53,11 @@ bool RecordingAudio::isPlaying(std::string_view fragment) const {
 std::unique_ptr<Audio::Voice> RecordingAudio::start(Recording& recording, int id, bool loop, float gain) {
     m_played.push_back({id, static_cast<Silence&>(recording).file, loop, gain, Clock::milliseconds()});
     return std::make_unique<Witness>(NullAudio::start(recording, id, loop, gain), m_played, id);
+}
+
+std::shared_ptr<Audio::Recording> RecordingAudio::decode(const std::string& file, const std::string& bytes) {
+    m_decoded.push_back(file);
+    return NullAudio::decode(file, bytes);
 }
 
 } // namespace vellora

@@ -28,6 +28,8 @@ public:
     int timesPlayed(std::string_view fragment) const;
     /// Whether one of them with `fragment` in its path is neither over, stopped nor paused.
     bool isPlaying(std::string_view fragment) const;
+    /// How many files with `fragment` in their path were decoded, for a sound or a preload.
+    int timesDecoded(std::string_view fragment) const;
     /// Drops the sounds so far from the record; they play on.
     void forget() { m_played.clear(); }
 
@@ -35,8 +37,10 @@ private:
     class Witness;
 
     std::unique_ptr<Voice> start(Recording& recording, int id, bool loop, float gain) override;
+    std::shared_ptr<Recording> decode(const std::string& file, const std::string& bytes) override;
 
     std::vector<Played> m_played;
+    std::vector<std::string> m_decoded;
 };
 
 } // namespace vellora

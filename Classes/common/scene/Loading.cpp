@@ -5,6 +5,7 @@
 #include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float kSlideInSeconds = 0.6f;
 constexpr float kSlideOutSeconds = 0.8f;
 constexpr float kLoadDelay = 0.1f;
+constexpr float kReturnMemoryShare = 0.9f; ///< of the slide out, when the room's start has settled
 constexpr int64_t kShortestLoadMilliseconds = 500;
 
 constexpr GameNumber kBubbleGames[] = {
@@ -99,6 +101,8 @@ void Loading::onEnterTransitionDidFinish() {
     case Phase::SlideOut:
         m_layout->runAction(
             spawn(rotateTo(0.5f, -10, 0), sineOut(moveTo(kSlideOutSeconds, {2 * window.width, window.height / 2}))));
+        // What building the room freed goes back while the curtain still hides the few milliseconds that takes.
+        runActionDelay(kSlideOutSeconds * kReturnMemoryShare, [] { returnFreeMemory(); });
         runActionDelay(kSlideOutSeconds, [this] { onLoadSceneCompleted(); });
         break;
     }

@@ -4,6 +4,9 @@
 #include "common/album/AlbumPage.h"
 #include "common/characters/Pet.h"
 #include "common/saves/GameManager.h"
+#include "common/scene/Staging.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "framework/nodes/QVButton.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/QVScrollLayer.h"
@@ -201,6 +204,14 @@ void AtlasDialog::onEnterTransitionDidFinish() {
     m_adsWereVisible = QVUtils::isAdsVisible();
     if (m_adsWereVisible)
         QVUtils::hideAds();
+}
+
+void AtlasDialog::onExit() {
+    QVLayerJson1x::onExit();
+    // Its pages hold their pictures until they are destroyed, at the end of a frame.
+    constexpr float kAfterTheFrame = 0.1f;
+    if (Scene* scene = Director::instance().runningScene())
+        scene->scheduleOnce("purge closed album", kAfterTheFrame, [](float) { purgeUnusedContent(); });
 }
 
 void AtlasDialog::onClickLeft() {

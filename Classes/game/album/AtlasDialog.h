@@ -15,6 +15,8 @@ public:
     /// Opens it in a modal dialog.
     void show(Node* parent, int z);
     void onEnterTransitionDidFinish() override;
+    /// Lets the album's pictures go once it is closed: they are megabytes each, and the next album brings its own.
+    void onExit() override;
 
 private:
     using QVLayerJson1x::initFromJsonFile;

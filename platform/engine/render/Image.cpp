@@ -32,6 +32,10 @@ Image::StraightAlphaScope::~StraightAlphaScope() {
     s_keepStraightAlpha = m_wasActive;
 }
 
+bool Image::keepsStraightAlpha() {
+    return s_keepStraightAlpha;
+}
+
 Image::Image(int width, int height, Rgba fill) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
         return;

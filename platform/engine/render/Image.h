@@ -27,6 +27,9 @@ public:
         bool m_wasActive;
     };
 
+    /// Whether pictures loaded on this thread now keep their straight alpha.
+    static bool keepsStraightAlpha();
+
     Image() = default;
     /// A picture of one colour; empty when a side is below 1 or above `kMaxSide`.
     Image(int width, int height, Rgba fill = {});

@@ -8,17 +8,19 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vellora {
 
-/// Decodes picture files one after another on a thread of its own, which starts with the first.
+/// Decodes picture files on threads of its own, which start with the first file. They take the files in the order
+/// asked, several at a time.
 class ImageLoader {
 public:
     /// Drops the files not yet begun.
     ~ImageLoader();
 
-    /// What `Image::load` will give for the file.
-    std::shared_future<Image> load(const std::string& file);
+    /// What `Image::load` will give for the file; the picture keeps its straight alpha if `straightAlpha`.
+    std::shared_future<Image> load(const std::string& file, bool straightAlpha = false);
 
 private:
     void run();
@@ -27,7 +29,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::packaged_task<Image()>> m_tasks;
     bool m_stopping = false;
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 } // namespace vellora

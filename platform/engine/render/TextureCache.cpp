@@ -71,6 +71,25 @@ Texture* TextureCache::load(const std::string& file) {
     return m_state->add(key, Image::load(key));
 }
 
+void TextureCache::loadAll(std::span<const std::string> files) {
+    std::vector<std::pair<std::string, std::shared_future<Image>>> decoding;
+    for (const std::string& file : files) {
+        std::string key = keyOf(file);
+        const bool asked = std::ranges::any_of(decoding, [&](const auto& entry) { return entry.first == key; });
+        if (asked || m_state->find(key))
+            continue;
+        decoding.emplace_back(std::move(key), std::shared_future<Image>());
+    }
+    // Asked for all at once, so that the loader's threads share them; taken in turn, so that few wait decoded.
+    for (auto& [key, image] : decoding) {
+        const auto twin = std::ranges::find_if(
+            m_state->requests, [&](const Request& other) { return other.key == key && other.image.valid(); });
+        image = twin != m_state->requests.end() ? twin->image : m_state->loader.load(key, Image::keepsStraightAlpha());
+    }
+    for (auto& [key, image] : decoding)
+        m_state->add(key, image.get());
+}
+
 void TextureCache::loadAsync(const std::string& file, std::function<void(Texture*)> onLoaded,
                              std::function<void()> onFailed) {
     const std::string key = keyOf(file);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace vellora {
@@ -17,6 +18,9 @@ public:
 
     /// The file's texture, read now unless it is cached; null, with a log line, when it cannot be loaded.
     Texture* load(const std::string& file);
+
+    /// Caches the files that are not cached yet, as `load` would one after another, but decoding several at once.
+    void loadAll(std::span<const std::string> files);
 
     /// Decodes the file in the background. Exactly one of the callbacks runs, in a later `deliverLoaded`.
     void loadAsync(const std::string& file, std::function<void(Texture*)> onLoaded, std::function<void()> onFailed);

@@ -37,6 +37,19 @@ TEST_F(AudioLayer, MusicStartsAgainOnlyForAnotherFile) {
     EXPECT_FALSE(player.audio().isPlaying("march"));
 }
 
+TEST_F(AudioLayer, TheTuneBeforeStaysDecodedForTheWayBackButNoOlderOne) {
+    write("waltz.wav", wave(4));
+    for (const char* tune : {"tune.wav", "march.wav", "tune.wav", "march.wav", "waltz.wav", "march.wav", "tune.wav"})
+        U::playBackgroundMusic(tune);
+    EXPECT_EQ(player.audio().timesDecoded("march"), 1);
+    EXPECT_EQ(player.audio().timesDecoded("tune"), 2);
+    U::stopBackgroundMusic();
+    U::playBackgroundMusic("waltz.wav");
+    U::playBackgroundMusic("tune.wav");
+    EXPECT_EQ(player.audio().timesDecoded("tune"), 2) << "a stopped tune is still the one before";
+    EXPECT_EQ(player.audio().timesDecoded("waltz"), 2);
+}
+
 TEST_F(AudioLayer, SavedMuteSwitchesSilenceMusicAndEffectsSeparately) {
     Settings::instance().setInt("isBGMusicMute", 1);
     Settings::instance().setInt("isEffectMute", 1);

@@ -114,6 +114,28 @@ TEST(TextureCache, AnswersEachBackgroundLoadOnceAndInOrder) {
     EXPECT_FALSE(textures().isLoading());
 }
 
+TEST(TextureCache, LoadsManyAtOnceAsLoadWouldOneAfterAnother) {
+    Machine machine;
+    std::vector<std::string> files;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"})
+        files.push_back(savePicture(name, Image(3, 2, kHalfOrange)));
+    const Handle<Texture> cached = textures().load(files[0]);
+    Texture* answer = nullptr;
+    textures().loadAsync(files[1], [&](Texture* texture) { answer = texture; }, {});
+    files.insert(files.end(), {files[2], "nowhere.png", scratchFolder() + "./c.png"});
+
+    const Image::StraightAlphaScope straight;
+    textures().loadAll(files);
+    EXPECT_EQ(textures().size(), 6U);
+    EXPECT_EQ(textures().find(files[0]), cached);
+    // What was asked for first decides, as with any cached picture.
+    EXPECT_TRUE(cached->isPremultiplied() && textures().find(files[1])->isPremultiplied());
+    for (size_t i = 2; i < 6; ++i)
+        EXPECT_FALSE(textures().find(files[i])->isPremultiplied()) << files[i];
+    machine.frame();
+    EXPECT_EQ(answer, textures().find(files[1]));
+}
+
 TEST(TextureCache, NeverTouchesTheDeviceFromAWorker) {
     Machine machine;
     const std::string file = savePicture("page.png", quartersImage(4, 4));

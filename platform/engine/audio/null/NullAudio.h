@@ -13,11 +13,10 @@ protected:
     };
 
     std::unique_ptr<Voice> start(Recording& recording, int id, bool loop, float gain) override;
+    std::shared_ptr<Recording> decode(const std::string& file, const std::string& bytes) override;
 
 private:
     class Countdown;
-
-    std::shared_ptr<Recording> decode(const std::string& file, const std::string& bytes) override;
 };
 
 } // namespace vellora

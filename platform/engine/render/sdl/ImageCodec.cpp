@@ -12,9 +12,16 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 
-// SDL_image would start its codecs on first use, but not safely from two threads at once.
+// SDL_image would start its codecs on first use, but not safely from two threads at once. SDL shares one description
+// of each pixel format between surfaces and frees it with the last: those that decoding uses are made here once and
+// kept, so that threads decoding side by side never make or free one.
 void startCodecs() {
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int started = [] {
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24,
+                                    SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888})
+            SDL_AllocFormat(format);
+        return IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    }();
 }
 
 // A damaged header must not make the decoder ask for gigabytes.
