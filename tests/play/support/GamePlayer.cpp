@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "framework/layout/QVLayerJsonPreload.h"
 #include "framework/widgets/QVScrollLayer.h"
+#include "game/opening/Welcome.h"
 #include "rig/Folders.h"
 
 #include <algorithm>
@@ -93,7 +94,10 @@ bool GamePlayer::isHomeMapReady() const {
 }
 
 void GamePlayer::reachHomeMap(Place place) {
-    if (!game() && !Loading::s_isLoading) {
+    // Once play is pressed, the title disables itself and opens its doors onto the map.
+    const Welcome* title = find<Welcome>();
+    const bool onTheWay = title && !isEnabled(title);
+    if (!game() && !Loading::s_isLoading && !onTheWay) {
         if (!find("play")) {
             waitFor("paper", place);
             tap(screen().center());
