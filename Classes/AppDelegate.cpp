@@ -10,6 +10,7 @@
 #include "framework/host/BuildValues.h"
 #include "framework/utils/QVUtils.h"
 #include "game/opening/Splash.h"
+#include "tables/ConfigLanguageSetting.h"
 
 namespace vellora {
 
@@ -29,7 +30,7 @@ void refreshAndPrompt() {
 
 void searchChineseContentFirst() {
     std::vector<std::string> paths = Files::instance().getSearchPaths();
-    paths.insert(paths.begin(), "zh-cn/");
+    paths.insert(paths.begin(), ConfigLanguageSetting::contentFolderOf(LanguageType::Chinese));
     Files::instance().setSearchPaths(std::move(paths));
 }
 

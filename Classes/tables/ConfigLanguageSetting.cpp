@@ -10,6 +10,8 @@ namespace {
 constexpr const char* kSettingKey = "LanguageType";
 constexpr int kFollowDevice = -1;
 
+constexpr const char* kChineseFolder = "zh-cn/";
+
 constexpr const char* kUnnamed = "Default";
 constexpr std::array kNames = {"English", "Chinese", "French",   "Italian",   "German",     "Spanish", kUnnamed,
                                "Russian", "Korean",  "Japanese", "Hungarian", "Portuguese", "Arabic"};
@@ -34,6 +36,10 @@ void ConfigLanguageSetting::release() {
 std::string ConfigLanguageSetting::calcLanguageName(LanguageType language) {
     const auto index = static_cast<size_t>(language);
     return index < kNames.size() ? kNames[index] : kUnnamed;
+}
+
+std::string ConfigLanguageSetting::contentFolderOf(LanguageType language) {
+    return language == LanguageType::Chinese ? kChineseFolder : "";
 }
 
 LanguageType ConfigLanguageSetting::queryUsedLanguage() {

@@ -15,6 +15,8 @@ public:
     static void release();
     /// "English", "Chinese" and so on, or "Default" for a language without a name of its own.
     static std::string calcLanguageName(LanguageType language);
+    /// The folder of the pictures and sounds made for a language, to be searched before the others; "" for none.
+    static std::string contentFolderOf(LanguageType language);
 
     /// Reads the setting again and returns the language now in use.
     LanguageType queryUsedLanguage();

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "tables/ConfigLanguageSetting.h"
 
 #include <algorithm>
 
@@ -156,7 +157,10 @@ void showNotice(const std::string& text) {
 }
 
 void showLaunchScreen() {
-    if (Sprite* screen = Sprite::create("base/launch.png")) {
+    // The game searches its language's folder first only once it has launched, which is after this picture.
+    const LanguageType language = ConfigLanguageSetting::instance()->queryUsedLanguage();
+    const std::string folder = ConfigLanguageSetting::contentFolderOf(language);
+    if (Sprite* screen = Sprite::create(folder + "base/launch.png")) {
         screen->setName(kLaunchScreenName);
         screen->setPosition(Director::instance().winSize().center());
         overlay().addChild(screen);

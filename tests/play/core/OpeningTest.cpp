@@ -1,5 +1,7 @@
 #include "../../framework/RecordingHost.h"
 #include "common/characters/PrincessModel.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/host/HostAction.h"
 #include "framework/layout/QVLayerJsonPreload.h"
@@ -26,6 +28,16 @@ float secondsUntil(Player& player, const std::function<bool()>& condition) {
 void reachTitle(Player& player) {
     player.tap("paper");
     player.waitUntil([&] { return player.find<Welcome>() && !isFading(); });
+}
+
+// Its subtitle is in the language that the game is about to speak.
+void watchLaunch(GamePlayer& player, const std::string& locale) {
+    const auto* launch = dynamic_cast<const Sprite*>(player.find("launchScreen"));
+    ASSERT_TRUE(launch);
+    const std::string folder = locale.starts_with("zh") ? "zh-cn/" : "";
+    const Handle<Texture> meant = Director::instance().textures().find(folder + "base/launch.png");
+    EXPECT_TRUE(meant && launch->getTexture() == meant.get()) << "the launch picture is not the one in " << folder;
+    player.snap("opening/launch");
 }
 
 void watchLetter(GamePlayer& player) {
@@ -77,6 +89,7 @@ using Opening = testing::TestWithParam<GamePlayer::Options>;
 
 TEST_P(Opening, LeadsFromTheLaunchToTheHomeMap) {
     GamePlayer player(GetParam());
+    watchLaunch(player, GetParam().locale);
     watchLetter(player);
     openDoors(player);
     watchCarriage(player);
