@@ -39,7 +39,7 @@ for number, (bone, middle, angle) in enumerate(TUFTS, 1):
 for number, (bone, middle) in enumerate(SPOTS, 1):
     PONY.bone(f"dirty{number:02}", middle, bone)
 picture(f"{PICTURES}/horsedirty.png", sheet["mud"])
-picture(f"{PICTURES}/horsedrop.png", shape("drop", "aqua").scale(1.25))
+picture(f"{PICTURES}/horsedrop.png", sheet["droplet"])
 
 
 def _clip(name, length, state, becomes=None):

@@ -7,6 +7,8 @@
 #include "play/GamePlayer.h"
 #include "rig/RecordingAudio.h"
 
+#include <algorithm>
+
 namespace vellora::pony {
 namespace {
 
@@ -65,6 +67,40 @@ TEST_P(PonyWashing, SixTasksFillTheBar) {
 
     goToMakeup(player);
     EXPECT_EQ(Star::getTotalStar(), 0);
+}
+
+std::string colourText(Rgba shown) {
+    return std::to_string(shown.r) + ", " + std::to_string(shown.g) + ", " + std::to_string(shown.b);
+}
+
+TEST_P(PonyWashing, MudStillShowsUnderTheDrops) {
+    GamePlayer player({.width = GetParam()});
+    Groom groom(player);
+    // Water alone leaves every spot of mud on, and drops on some of them.
+    groom.rinse();
+    groom.putBack();
+    player.snap("pony/drops-on-mud");
+
+    const HorseModel& horse = groom.horse();
+    const auto muddy = [](Rgba shown) { return shown.r > shown.b + 40 && shown.g < 180; };
+    const auto watery = [](Rgba shown) { return shown.b > shown.r + 40; };
+    int onMud = 0;
+    for (const int place : horse.getWaterDrops()) {
+        if (std::ranges::find(horse.getDirtySpots(), place) != horse.getDirtySpots().end()) {
+            ++onMud;
+            const Rgba middle = player.pixelAt(player.spotOf(horse.getChildByTag(HorseModel::kDirtySpotTag + place)));
+            EXPECT_TRUE(muddy(middle)) << "the mud under the drop at place " << place << " shows as "
+                                       << colourText(middle);
+            continue;
+        }
+        // The middle of a drop is clear, so on the bare coat it is the rest of it that shows.
+        const Rect drop = player.boxOf(*horse.getChildByTag(HorseModel::kWaterDropTag + place));
+        bool seen = false;
+        for (float y = drop.minY(); y < drop.maxY() && !seen; ++y)
+            seen = watery(player.pixelAt({drop.midX(), y}));
+        EXPECT_TRUE(seen) << "the drop at place " << place << " cannot be seen";
+    }
+    EXPECT_GT(onMud, 0) << "ten drops and ten spots share sixteen places";
 }
 
 INSTANTIATE_TEST_SUITE_P(, PonyWashing, kBothWidths, widthName);
