@@ -7,6 +7,9 @@ from .cauldrons import FOLDER, POTS, back, front
 
 rooms, glass = Sheet("rooms.svg"), Sheet("bottles.svg")
 BOTTLES = ["globe", "sweetheart", "starlight", "dewdrop", "prism"]
+# Left to right. The pointing finger runs from the second place over the third to the middle of the window, so both
+# hold free bottles, and the starlight, which has a price, stands at the end.
+SHELVED = ["globe", "sweetheart", "prism", "dewdrop", "starlight"]
 POT_MOUTH, POT_SCALE = (740, 548), 1.35
 BOTTLE_MOUTH = (400, 410)
 SHELF_SCALE = 0.7
@@ -29,7 +32,7 @@ def shelved_box(mouth):
 
 
 def on_shelf(number, name):
-    mouth = (681 + 150 * (number - 3), 346 - 200 * SHELF_SCALE)
+    mouth = (681 + 150 * (SHELVED.index(name) - 2), 346 - 200 * SHELF_SCALE)
     art = corked(name, glass[name]).scale(SHELF_SCALE).move(*mouth)
     box = shelved_box(mouth)
     return Panel(f"bottle{number:03}",

@@ -22,6 +22,6 @@ def floating(charms):
             for number, (art, x, y) in enumerate(charms, 1)]
 
 
-def princess(x):
+def princess(x, y=22):
     """Marks where she stands."""
-    return Skeleton("princess", "game/skeleton/princess/princess", at=up(x, 22))
+    return Skeleton("princess", "game/skeleton/princess/princess", at=up(x, y))

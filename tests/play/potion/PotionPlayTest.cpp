@@ -17,6 +17,9 @@ namespace {
 constexpr int kPriced = 3;
 constexpr int kPrice = 5;
 constexpr int kFirstPet = 4;
+constexpr int kBottles = 5;
+/// Seconds after the hint's finger appears, when it is half way.
+constexpr float kFingerSnapAt = 0.6f;
 
 int starsOnBar(const GamePlayer& player) {
     return player.game()->getProgressBar()->getStarNum();
@@ -34,6 +37,27 @@ std::vector<int> potionPetsWon() {
 /// A dragged copy has the name of its item.
 size_t countNamed(const GamePlayer& player, const std::string& name) {
     return player.findAll([&](Node& node) { return node.getName() == name; }).size();
+}
+
+/// The bottles under the tip of the hint's finger, in the order that it passes them, from its first frame to its last;
+/// 0 where it is over none. Snapped on the way.
+std::vector<int> bottlesPointedAt(GamePlayer& player, const std::string& snapName) {
+    const Weak<Node> finger(player.waitFor("finger"));
+    std::vector<int> passed;
+    for (float shown = 0; finger && Player::isShown(finger.get()); shown += Machine::kFrame) {
+        const Vec2 tip = finger->getParent()->convertToWorldSpace(finger->getPosition());
+        int under = 0;
+        for (int bottle = 1; bottle <= kBottles; ++bottle) {
+            if (player.boxOf(*player.find(numbered3("bottle", bottle))).contains(tip))
+                under = bottle;
+        }
+        if (passed.empty() || passed.back() != under)
+            passed.push_back(under);
+        if (std::abs(shown - kFingerSnapAt) < Machine::kFrame / 2)
+            player.snap(snapName);
+        player.frame();
+    }
+    return passed;
 }
 
 void addByTap(GamePlayer& player, const Category& category, int number) {
@@ -74,9 +98,13 @@ TEST_P(PotionPlay, FourIngredientsBrewAPet) {
     EXPECT_EQ(starsOnBar(player), 3);
 
     goToBottles(player);
-    player.waitFor("finger");
-    player.wait(0.6f);
-    player.snap("potion/bottles");
+    const std::vector<int> pointedAt = bottlesPointedAt(player, "potion/bottles");
+    ASSERT_FALSE(pointedAt.empty());
+    EXPECT_NE(pointedAt.front(), 0) << "the finger starts on a bottle";
+    for (const int bottle : pointedAt) {
+        EXPECT_TRUE(bottle == 0 || LockHelper::getItemLockStatus(LockCategory::Bottle, bottle) == LockStatus::Available)
+            << "the finger passes over bottle " << bottle << ", which has a price";
+    }
     takeBottle(player, 2);
     EXPECT_TRUE(player.find("panRim002"));
     player.snap("potion/spoon");
