@@ -1,5 +1,7 @@
 #include "rig/Folders.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -78,10 +80,13 @@ void inOwnProcess(const std::function<void()>& life) {
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
-        std::exit(testing::Test::HasFailure() ? 1 : 0);
+        // The exit handlers belong to the parent: the leak checker's and the driver's can deadlock in a copy of it.
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
     }
     int status = -1;
-    waitpid(child, &status, 0);
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     if (status != 0)
         throw std::runtime_error("a launch of the game failed");
 }
