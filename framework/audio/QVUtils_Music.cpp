@@ -139,7 +139,6 @@ void QVUtils::resumeGameSound() {
 }
 
 void QVUtils::forgetSounds() {
-    clearAllEffect();
     s_currentBGMusic.clear();
     s_previousBGMusic.clear();
     s_bgMusicEffectId = Audio::kNoSound;

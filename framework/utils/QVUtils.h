@@ -242,7 +242,7 @@ public:
     static void setIsEffectMute(bool mute);
     /// Has no effect on playback.
     static void setVolume0ToMute(bool) {}
-    /// Forgets the effects, the music and the mute switches that were read, as a new launch would.
+    /// Forgets the music and the mute switches that were read, as a new launch would. The effects stay registered.
     static void forgetSounds();
 
     // Sound effects. Of several with one key, the first registered is found.
@@ -304,7 +304,8 @@ public:
     /// Called once at launch, before any advertising or more-games request.
     static void start();
     /// Forgets the launch, as a new one in the same process would: that `start` has run, what the host has answered,
-    /// what was asked of it, the advertising switches and the sounds. A test program launches many times.
+    /// what was asked of it, the advertising switches, the music and the mute switches. A test program launches many
+    /// times.
     static void forgetLaunch();
     static void callaction_void(int action, Text payload = {});
     /// The callback replaces the pending one.

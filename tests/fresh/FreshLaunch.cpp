@@ -1,5 +1,6 @@
 // Each test of a program that links the framework starts on a fresh launch: what the test before it left in the
-// framework's statics is put back first, so that the program passes whole, shuffled or repeated.
+// framework's statics is put back first, so that the program passes whole, shuffled or repeated. The effects stay
+// registered, as the game's own list of them does; a test that registers some takes them away again.
 
 #include "engine/storage/Settings.h"
 #include "framework/utils/QVUtils.h"
