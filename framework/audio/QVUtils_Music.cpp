@@ -21,6 +21,9 @@ public:
         return *m_mute;
     }
 
+    /// The next `get` reads the setting again.
+    void forget() { m_mute.reset(); }
+
     /// False when it is known to have that value already.
     bool change(bool mute) {
         if (m_mute == mute)
@@ -133,6 +136,15 @@ void QVUtils::resumeGameSound() {
     applyMusicVolume();
     if (!getIsEffectMute())
         Audio::instance().setAllVolumes(1, s_bgMusicEffectId);
+}
+
+void QVUtils::forgetSounds() {
+    s_currentBGMusic.clear();
+    s_previousBGMusic.clear();
+    s_bgMusicEffectId = Audio::kNoSound;
+    s_bgMusicVolume = 1;
+    s_bgMusicMute.forget();
+    s_effectMute.forget();
 }
 
 void QVUtils::pauseSound3x() {

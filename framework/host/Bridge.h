@@ -9,6 +9,9 @@ namespace vellora::bridge {
 bool requireStarted(const char* caller);
 /// The permissions that were last requested.
 QVUtils::Permissions& permissionListCache();
+/// What the device's and the advertising's files have cached and been told; the rest of `QVUtils::forgetLaunch`.
+void forgetDevice();
+void forgetAdvertising();
 
 /// The fields with the separator between them. Nothing is escaped: the host splits at every separator.
 std::string joined(char separator, const std::vector<std::string>& fields);

@@ -32,6 +32,12 @@ void tellUnlessDisabled(int action, const std::string& payload = {}) {
 
 } // namespace
 
+void bridge::forgetAdvertising() {
+    s_adsLastPosY = -1;
+    s_adsDisabled = false;
+    s_interstitialCounter = 0;
+}
+
 void QVUtils::showAds(Text id, char type, int x, int y, int width, int height, QVAlignment alignment, Vec2 offset) {
     if (!bridge::requireStarted("showAds"))
         return;

@@ -180,6 +180,18 @@ void QVUtils::start() {
     Settings::instance().flush();
 }
 
+void QVUtils::forgetLaunch() {
+    s_started = false;
+    s_pendingCallback = nullptr;
+    s_lastCallbackAction = -1;
+    s_currentAnswer = {};
+    s_answerToDeliver = {};
+    bridge::permissionListCache().clear();
+    bridge::forgetDevice();
+    bridge::forgetAdvertising();
+    forgetSounds();
+}
+
 bool QVUtils::isFirstRunAfterInstall() {
     return Settings::instance().getBool(kFirstRunKey, true);
 }

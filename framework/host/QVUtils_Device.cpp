@@ -47,6 +47,13 @@ std::vector<std::string> namesIn(const std::string& folder, const std::string& e
 
 } // namespace
 
+void bridge::forgetDevice() {
+    for (std::string* cache : {&s_deviceType, &s_storeName, &s_channel})
+        cache->clear();
+    for (std::optional<bool>* cache : {&s_isIPhone5, &s_isLowPerformanceDevice, &s_isIosLowPerformanceDevice})
+        cache->reset();
+}
+
 std::string QVUtils::getDeviceType() {
     return askWhileEmpty(s_deviceType, HostAction::DeviceType);
 }

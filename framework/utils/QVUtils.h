@@ -242,6 +242,8 @@ public:
     static void setIsEffectMute(bool mute);
     /// Has no effect on playback.
     static void setVolume0ToMute(bool) {}
+    /// Forgets the music and the mute switches that were read, as a new launch would. The effects stay registered.
+    static void forgetSounds();
 
     // Sound effects. Of several with one key, the first registered is found.
 
@@ -301,6 +303,10 @@ public:
 
     /// Called once at launch, before any advertising or more-games request.
     static void start();
+    /// Forgets the launch, as a new one in the same process would: that `start` has run, what the host has answered,
+    /// what was asked of it, the advertising switches, the music and the mute switches. A test program launches many
+    /// times.
+    static void forgetLaunch();
     static void callaction_void(int action, Text payload = {});
     /// The callback replaces the pending one.
     static void callaction_void_callback(int action, int number, Text payload, ActionCallback callback);

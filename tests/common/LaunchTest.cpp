@@ -69,6 +69,7 @@ void post(const char* event) {
 }
 
 TEST(Loading, OneSwitchRunsAtATimeAndNeitherTouchNorKeyReachesTheNewScene) {
+    s_created = 0;
     PracticePlayer player;
     PLoader(GameNumber::Vase, countedRoom);
     PracticeRoom::Setup setup{GameNumber::Vase};
@@ -93,6 +94,7 @@ TEST(Loading, OneSwitchRunsAtATimeAndNeitherTouchNorKeyReachesTheNewScene) {
 }
 
 TEST(Loading, WaitsForEveryPreloadAndThenCreatesTheSceneOnce) {
+    s_created = 0;
     PracticePlayer player;
     PLoader(GameNumber::TeaParty, countedRoom, [] {
         post(QVLayerJsonPreload::kStartEvent);

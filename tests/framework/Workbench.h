@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "framework/nodes/QVLayer.h"
 #include "framework/nodes/QVSprite.h"
+#include "framework/utils/QVUtils.h"
 #include "rig/Folders.h"
 #include "rig/Player.h"
 
@@ -27,6 +28,9 @@ protected:
         picture("green.png", 100, 50, kGreen);
         picture("blue.png", 40, 40, kBlue);
     }
+
+    /// The effects that the test registered go with it.
+    ~Workbench() override { QVUtils::clearAllEffect(); }
 
     static void write(const std::string& file, const std::string& text) {
         Files::instance().createFolder(Files::folderOf(scratchFolder() + file));

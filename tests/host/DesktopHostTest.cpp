@@ -29,6 +29,8 @@ protected:
         player.beforeFrame = [this] { host.serve(); };
     }
 
+    ~Desktop() override { setenv("PATH", oldPath.c_str(), 1); }
+
     std::string opened() {
         for (int tries = 0; tries < 1000 && !Files::instance().exists(record); ++tries)
             usleep(10'000);
@@ -37,6 +39,7 @@ protected:
         return arguments;
     }
 
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
     Player player;
     DesktopHost host{{.data = dataFolder(), .photos = scratchFolder() + "Pictures/Vellora/"}};
     const std::string record = scratchFolder() + "opened";

@@ -1,5 +1,7 @@
 #include "rig/Folders.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,19 +13,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The tests begun so far, a repeated one again at each repetition.
+int s_testsBegun = 0;
+
+class CountBeginnings : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { ++s_testsBegun; }
+};
+
+const bool s_counting = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new CountBeginnings);
+    return true;
+}();
+
 class Scratch {
 public:
     ~Scratch() { discard(); }
 
     const std::string& path() {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        if (m_path.empty() || (test && test != m_test)) {
+        if (m_path.empty() || m_test != s_testsBegun) {
             discard();
             std::string pattern = fs::temp_directory_path() / "vellora-test-XXXXXX";
             if (!mkdtemp(pattern.data()))
                 throw std::runtime_error("cannot create " + pattern);
             m_path = pattern + "/";
-            m_test = test;
+            m_test = s_testsBegun;
             m_owner = getpid();
         }
         return m_path;
@@ -37,7 +50,7 @@ private:
     }
 
     std::string m_path;
-    const testing::TestInfo* m_test = nullptr;
+    int m_test = 0; ///< the test that it belongs to, counted by `s_testsBegun`
     pid_t m_owner = 0;
 };
 
@@ -78,10 +91,13 @@ void inOwnProcess(const std::function<void()>& life) {
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
-        std::exit(testing::Test::HasFailure() ? 1 : 0);
+        // The exit handlers belong to the parent: the leak checker's and the driver's can deadlock in a copy of it.
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
     }
     int status = -1;
-    waitpid(child, &status, 0);
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     if (status != 0)
         throw std::runtime_error("a launch of the game failed");
 }

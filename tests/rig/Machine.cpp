@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
 #include "engine/core/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -16,8 +17,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace vellora {
 namespace {
@@ -25,6 +28,9 @@ namespace {
 constexpr Size kLargestFrame{1366, 768};
 
 std::atomic<int64_t> s_microseconds = 1'700'000'000'000'000;
+/// Each machine's clock starts this far past the last one's, so that no pause that the game waits out between two
+/// presses (at most a few seconds) reaches from one test into the next.
+constexpr int64_t kPauseBetweenMachines = 60'000'000;
 
 // The window lasts as long as the process: the driver's caches would count as leaks once it was unloaded.
 void openWindow() {
@@ -46,8 +52,10 @@ Machine::Machine(const Options& options) {
         const std::lock_guard lock(m_logMutex);
         m_log.emplace_back(level, std::string(tag) + ": " + std::string(text));
     });
+    s_microseconds += kPauseBetweenMachines;
     Clock::setSource([] { return s_microseconds.load(); });
     Random::pin(options.seed);
+    ParticleSystem::restartDice();
     Device::setLocale(options.locale);
     Files::instance().setContentFolder(buildFolder() + "content/");
     Files::instance().setSearchPaths({""});
@@ -101,7 +109,10 @@ Rgba Machine::pixelAt(Vec2 world) {
 
 void Machine::screenshot(const std::string& name) {
     const std::string path = buildFolder() + "screens/" + name + ".png";
-    if (!Files::instance().createFolder(Files::folderOf(path)) || !draw().save(path, false))
+    // Another run may be saving the same picture: each writes a file of its own and moves it into place.
+    const std::string ours = path + "." + std::to_string(getpid());
+    if (!Files::instance().createFolder(Files::folderOf(path)) || !draw().save(ours, false) ||
+        std::rename(ours.c_str(), path.c_str()) != 0)
         throw std::runtime_error("cannot save " + path);
 }
 

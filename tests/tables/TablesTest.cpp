@@ -31,9 +31,18 @@ struct Probe {
     }
 };
 
+/// A table that nothing ever builds.
+struct Unbuilt {
+    std::string key;
+    static void InitData() {}
+};
+
 TEST(TablesTest, ATableIsBuiltOncePerLanguage) {
     using Table = ConfigDataTemplate<Probe>;
-    EXPECT_EQ(Table::lastLoadLanguage(), "None");
+    EXPECT_EQ(ConfigDataTemplate<Unbuilt>::lastLoadLanguage(), "None");
+    // As a test before this one may have left it.
+    Table::Release();
+    Probe::s_builds = 0;
     EXPECT_EQ(findRow<Probe>("twice")->value, 1);
     EXPECT_EQ(findRow<Probe>("absent"), nullptr);
     EXPECT_EQ(Table::mapdata().size(), 1u);

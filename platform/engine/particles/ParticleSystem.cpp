@@ -12,10 +12,11 @@ namespace vellora {
 namespace {
 
 // Sparkles have dice of their own, so that how many were shown never changes what the game draws by chance.
+uint32_t s_emitterCount = 0;
+
 uint32_t nextSeed() {
     constexpr uint32_t kGoldenRatio = 0x9E3779B9;
-    static uint32_t count = 0;
-    return (++count * kGoldenRatio) | 1;
+    return (++s_emitterCount * kGoldenRatio) | 1;
 }
 
 Vec2 heading(float degrees) {
@@ -23,6 +24,10 @@ Vec2 heading(float degrees) {
 }
 
 } // namespace
+
+void ParticleSystem::restartDice() {
+    s_emitterCount = 0;
+}
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     const std::optional<ParticleSettings> settings = ParticleSettings::load(file);

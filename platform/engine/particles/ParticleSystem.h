@@ -24,6 +24,8 @@ public:
     /// Null, with a log line, when the file or its picture cannot be loaded.
     static ParticleSystem* create(const std::string& file);
     static ParticleSystem* create(const ParticleSettings& settings);
+    /// The next emitters get the dice that the first ones of the process got, so that a replay shows the same sparkles.
+    static void restartDice();
 
     ParticleSystem(ParticleSettings settings, Texture* texture);
 

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(EffectSprite, ProgramsAreBuiltOnceForEachName) {
-    EXPECT_EQ(QVSpriteShader::getShader("gray"), nullptr);
+    EXPECT_EQ(QVSpriteShader::getShader("never built"), nullptr);
     const Program* gray = QVSpriteShaderGray::getShader();
     EXPECT_EQ(QVSpriteShader::addShader("gray", "nonsense"), gray);
     EXPECT_EQ(QVSpriteShader::addShader("broken", "nonsense"), nullptr);

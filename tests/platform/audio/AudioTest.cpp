@@ -55,7 +55,7 @@ struct SilentAudio : testing::Test {
 TEST_F(SilentAudio, SoundsOverlapPauseAndEndOnTheClock) {
     const int first = audio.play(pop);
     const int loop = audio.play(pop, true);
-    EXPECT_EQ(first, 1);
+    EXPECT_GT(first, 0);
     wait(0.6);
     const int second = audio.play(pop);
     audio.uncache(pop);

@@ -36,13 +36,15 @@ TEST_P(RoughHands, LeaveTheHomeMapReachableAndTheRoomOpen) {
                           static_cast<unsigned>(gesturesToMake(0, "VELLORA_SEED"));
     GamePlayer player({.width = seed % 2 ? 1366.0f : 1024.0f, .seed = seed, .stars = seed % 3 ? kPocketMoney : 0});
     Child child(player, seed);
+    // Runs of other lengths or children may go on side by side, each with pictures of its own.
+    const std::string snaps = formatText("faults/%s-%u-%d", room.name, seed, gestures);
     int made = 0;
     try {
         while (made < gestures) {
             player.enterRoom(room.door);
             for (int burst = 0; burst < kBurst && made < gestures; ++burst, ++made)
                 child.fidget();
-            player.snap("faults/" + std::string(room.name) + "-burst");
+            player.snap(snaps + "-burst");
             // A long run says how far it has come.
             std::fprintf(stderr, "%s: %d gestures\n", room.name, made);
             child.findTheWayHome();
@@ -50,7 +52,7 @@ TEST_P(RoughHands, LeaveTheHomeMapReachableAndTheRoomOpen) {
         player.enterRoom(room.door);
         player.goHome();
     } catch (const std::exception& error) {
-        player.snap("faults/" + std::string(room.name) + "-stuck");
+        player.snap(snaps + "-stuck");
         ADD_FAILURE() << "seed " << seed << ", after " << made << " gestures: " << error.what() << "\n"
                       << child.describeTheGame();
     }

@@ -1,0 +1,27 @@
+// Each playthrough starts on a fresh launch of the game too: the language is read again, no rewards wait from the
+// test before, and no loading screen is thought to be up because a test ended behind one.
+
+#include "common/saves/GameManager.h"
+#include "common/scene/Loading.h"
+#include "tables/ConfigLanguageSetting.h"
+
+#include <gtest/gtest.h>
+
+namespace vellora {
+namespace {
+
+class FreshGame : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        ConfigLanguageSetting::release();
+        GameManager::sharedGameManager()->clearCommands();
+        Loading::s_isLoading = false;
+    }
+};
+
+const bool s_installed = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshGame);
+    return true;
+}();
+
+} // namespace
+} // namespace vellora
