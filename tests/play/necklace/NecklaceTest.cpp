@@ -8,6 +8,7 @@
 #include "common/saves/GameManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/nodes/QVButton.h"
+#include "framework/skeleton/QVSkeletonAnimation.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/QVScrollLayer.h"
 #include "game/album/AtlasDialog.h"
@@ -18,6 +19,7 @@
 #include "rig/Pixels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vellora::necklace {
 namespace {
@@ -73,9 +75,85 @@ void dragGem(GamePlayer& player, Vec2 from, Vec2 to) {
     player.wait(1);
 }
 
-/// Whether there is green on her chest where the lowest gems of a long necklace lie.
+/// What the princess wears on her chest, as the screen shows it: from her neck down to below her waist.
+struct Chest {
+    Image screen;
+    Vec2 neck;   ///< In pixels from the top left.
+    float scale; ///< Pixels to one unit of her drawing.
+};
+
+Chest chestOf(GamePlayer& player) {
+    const QVSkeletonAnimation* skeleton = player.find<PrincessModel>()->getSkeleton();
+    const Vec2 neck = skeleton->convertToWorldSpace({0, 394});
+    const float scale = distanceBetween(neck, skeleton->convertToWorldSpace({0, 494})) / 100;
+    Image screen = player.draw();
+    return {std::move(screen), {neck.x, static_cast<float>(screen.height()) - neck.y}, scale};
+}
+
+bool isEmerald(Rgba pixel) {
+    return pixel.g > pixel.r + 50 && pixel.g > pixel.b + 30;
+}
+
+bool isGold(Rgba pixel) {
+    return pixel.r > 170 && pixel.g > 110 && pixel.b + 70 < pixel.g;
+}
+
+/// The share of an emerald's width that is its green stone: its gold setting is the rest.
+constexpr float kEmeraldStone = 0.75f;
+
+/// The width and height in pixels of the green of the emerald on her chest.
+Size emeraldOn(const Chest& chest) {
+    const int reach = static_cast<int>(130 * chest.scale);
+    int left = chest.screen.width(), right = -1, top = chest.screen.height(), bottom = -1;
+    for (int y = static_cast<int>(chest.neck.y); y < chest.neck.y + reach; ++y) {
+        for (int x = static_cast<int>(chest.neck.x) - reach; x <= chest.neck.x + reach; ++x) {
+            if (isEmerald(chest.screen.at(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? Size() : Size(static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1));
+}
+
+/// How many gold pixels in a row lie on a line through a point, in pixels along the line.
+float goldThrough(const Image& screen, int x, int y, int across, int down) {
+    int count = 1;
+    for (const int way : {-1, 1}) {
+        for (int step = 1; isGold(screen.at(x + way * step * across, y + way * step * down)); ++step)
+            ++count;
+    }
+    return static_cast<float>(count) * std::hypot(static_cast<float>(across), static_cast<float>(down));
+}
+
+/// How wide each cord is where it crosses her at so many units below her neck, narrowest first: its narrowest run
+/// of gold across, down or aslant.
+std::vector<float> cordsAcross(const Chest& chest, float below) {
+    const int y = static_cast<int>(chest.neck.y + below * chest.scale);
+    const int reach = static_cast<int>(90 * chest.scale);
+    std::vector<float> widths;
+    for (int x = static_cast<int>(chest.neck.x) - reach; x <= chest.neck.x + reach; ++x) {
+        int run = 0;
+        while (isGold(chest.screen.at(x + run, y)))
+            ++run;
+        if (run == 0)
+            continue;
+        const int middle = x + run / 2;
+        float width = static_cast<float>(run);
+        for (const auto [across, down] : {std::pair(0, 1), std::pair(1, 1), std::pair(1, -1)})
+            width = std::min(width, goldThrough(chest.screen, middle, y, across, down));
+        widths.push_back(width);
+        x += run;
+    }
+    std::ranges::sort(widths);
+    return widths;
+}
+
+/// Whether there is an emerald on her chest.
 bool wearsEmerald(GamePlayer& player) {
-    return bedroom::greenOnPrincess(player, {0, 336}, 16) > 3;
+    return emeraldOn(chestOf(player)).width > 0;
 }
 
 void snapAlbum(GamePlayer& player, const std::string& name) {
@@ -181,6 +259,41 @@ TEST(NecklaceAlbum, TheSixteenthNecklaceSparesTheOneThatIsWorn) {
     playNecklace(player);
     EXPECT_EQ(savedNecklace(1), worn);
     EXPECT_NE(savedNecklace(2), second);
+}
+
+TEST(NecklaceWorn, ReadsAtAGlanceOnHerCollarWhereverSheWearsIt) {
+    GamePlayer player;
+    enterWorkshop(player);
+    openCategory(player, kStyles);
+    choose(player, kDoubleRope);
+    openCategory(player, kGems);
+    for (int gem : {kEmerald, 0, 12, 3})
+        choose(player, gem);
+    goToShow(player);
+    player.wait(2);
+    player.snap("necklace/worn-show");
+    player.tapWhenReady("next");
+    player.collectRewards();
+    bedroom::wearOwnWork(player, PrincessMakeupKind::Acc, 1);
+    player.wait(1);
+    player.snap("necklace/worn-home");
+
+    bedroom::enter(player);
+    player.snap("necklace/worn-bedroom");
+    const Chest chest = chestOf(player);
+    const Size stone = emeraldOn(chest);
+    EXPECT_GE(stone.width / kEmeraldStone, 12);
+    EXPECT_GE(stone.height / kEmeraldStone, 12);
+    // Between her shoulders and the gems both ropes of both strands cross her.
+    const std::vector<float> cords = cordsAcross(chest, 30);
+    ASSERT_GE(cords.size(), 2U);
+    EXPECT_GE(cords.front(), 2) << testing::PrintToString(cords);
+
+    bedroom::openMenu(player, "makeup");
+    bedroom::chooseCategory(player, static_cast<int>(PrincessMakeupKind::Acc));
+    bedroom::reachItem(player, PrincessOutfit::kFirstDesign + 2);
+    player.wait(1);
+    player.snap("necklace/worn-menu");
 }
 
 TEST_P(NecklaceWorkshop, EveryChainColourAndGemCanBeBoughtAndTried) {
