@@ -118,32 +118,35 @@ Size emeraldOn(const Chest& chest) {
     return right < 0 ? Size() : Size(static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1));
 }
 
-/// How many gold pixels in a row lie on a line through a point, in pixels along the line.
-float goldThrough(const Image& screen, int x, int y, int across, int down) {
-    int count = 1;
-    for (const int way : {-1, 1}) {
-        for (int step = 1; isGold(screen.at(x + way * step * across, y + way * step * down)); ++step)
-            ++count;
-    }
-    return static_cast<float>(count) * std::hypot(static_cast<float>(across), static_cast<float>(down));
+/// How far gold goes from a point one way along a line, in steps; a twisted cord shows a pixel of its shadow here and
+/// there, which does not part it.
+int goldFrom(const Image& screen, int x, int y, int across, int down) {
+    int steps = 0;
+    while (isGold(screen.at(x + (steps + 1) * across, y + (steps + 1) * down)) ||
+           isGold(screen.at(x + (steps + 2) * across, y + (steps + 2) * down)))
+        ++steps;
+    return steps;
 }
 
 /// How wide each cord is where it crosses her at so many units below her neck, narrowest first: its narrowest run
 /// of gold across, down or aslant.
 std::vector<float> cordsAcross(const Chest& chest, float below) {
+    const Image& screen = chest.screen;
     const int y = static_cast<int>(chest.neck.y + below * chest.scale);
-    const int reach = static_cast<int>(90 * chest.scale);
+    const int reach = static_cast<int>(70 * chest.scale);
     std::vector<float> widths;
     for (int x = static_cast<int>(chest.neck.x) - reach; x <= chest.neck.x + reach; ++x) {
-        int run = 0;
-        while (isGold(chest.screen.at(x + run, y)))
-            ++run;
-        if (run == 0)
+        if (!isGold(screen.at(x, y)))
             continue;
+        const int run = 1 + goldFrom(screen, x, y, 1, 0);
         const int middle = x + run / 2;
         float width = static_cast<float>(run);
-        for (const auto [across, down] : {std::pair(0, 1), std::pair(1, 1), std::pair(1, -1)})
-            width = std::min(width, goldThrough(chest.screen, middle, y, across, down));
+        for (const auto [across, down] : {std::pair(0, 1), std::pair(1, 1), std::pair(1, -1)}) {
+            const int through =
+                1 + goldFrom(screen, middle, y, across, down) + goldFrom(screen, middle, y, -across, -down);
+            width = std::min(width, static_cast<float>(through) *
+                                        std::hypot(static_cast<float>(across), static_cast<float>(down)));
+        }
         widths.push_back(width);
         x += run;
     }
