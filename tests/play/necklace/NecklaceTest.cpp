@@ -83,15 +83,14 @@ struct Chest {
 };
 
 Chest chestOf(GamePlayer& player) {
+    constexpr Vec2 kNeck{0, 394};
+    constexpr Vec2 kUnitsUp{0, 100};
     const QVSkeletonAnimation* skeleton = player.find<PrincessModel>()->getSkeleton();
-    const Vec2 neck = skeleton->convertToWorldSpace({0, 394});
-    const float scale = distanceBetween(neck, skeleton->convertToWorldSpace({0, 494})) / 100;
+    const Vec2 neck = skeleton->convertToWorldSpace(kNeck);
+    const float scale = distanceBetween(neck, skeleton->convertToWorldSpace(kNeck + kUnitsUp)) / kUnitsUp.y;
     Image screen = player.draw();
-    return {std::move(screen), {neck.x, static_cast<float>(screen.height()) - neck.y}, scale};
-}
-
-bool isEmerald(Rgba pixel) {
-    return pixel.g > pixel.r + 50 && pixel.g > pixel.b + 30;
+    const float top = static_cast<float>(screen.height());
+    return {std::move(screen), {neck.x, top - neck.y}, scale};
 }
 
 bool isGold(Rgba pixel) {
@@ -107,7 +106,7 @@ Size emeraldOn(const Chest& chest) {
     int left = chest.screen.width(), right = -1, top = chest.screen.height(), bottom = -1;
     for (int y = static_cast<int>(chest.neck.y); y < chest.neck.y + reach; ++y) {
         for (int x = static_cast<int>(chest.neck.x) - reach; x <= chest.neck.x + reach; ++x) {
-            if (isEmerald(chest.screen.at(x, y))) {
+            if (bedroom::isGreen(chest.screen.at(x, y))) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
