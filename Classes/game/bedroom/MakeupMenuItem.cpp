@@ -1,6 +1,7 @@
 #include "game/bedroom/MakeupMenuItem.h"
 
 #include "common/saves/GameManager.h"
+#include "engine/render/Image.h"
 #include "engine/storage/Settings.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
@@ -45,6 +46,23 @@ bool hasOwnWorks(PrincessMakeupKind kind) {
 
 bool isEmptySlotIcon(PrincessMakeupKind kind, const std::string& file) {
     return hasOwnWorks(kind) && file == MakeupKindRow::of(kind)->emptySlotIcon;
+}
+
+/// The part of a picture that is painted at all, in pixels from its top left; empty when nothing is.
+Rect paintedPart(const Image& image) {
+    constexpr uint8_t kFaint = 8;
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.at(x, y).a > kFaint) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? Rect() : Rect(left, top, right - left + 1, bottom - top + 1);
 }
 
 std::string newStateKey(PrincessMakeupKind kind, int index, const char* field = "") {
@@ -109,6 +127,10 @@ void MakeupMenuItem::loadIconSprite() {
     if (m_isDIY && hasOwnWorks(getKind()) && !QVSprite::create(file))
         file = MakeupKindRow::of(getKind())->emptySlotIcon;
     addIcon(file, kIconZ);
+    // A made necklace is kept as wide as the bust it was made on, which would leave it small among the others.
+    if (m_isDIY && getKind() == PrincessMakeupKind::Acc && !isEmptySlotIcon(getKind(), file))
+        if (const Rect painted = paintedPart(Image::load(file)); painted.width > 0)
+            m_icon->setTextureRect(painted);
     const Size size = m_icon->getContentSize();
     m_icon->setScale(std::min(kIconRoom.width / size.width, kIconRoom.height / size.height));
 }

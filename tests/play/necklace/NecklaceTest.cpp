@@ -2,6 +2,7 @@
 
 #include "common/characters/PrincessModel.h"
 #include "common/menus/LockHelper.h"
+#include "common/menus/TwoDimMenuButton.h"
 #include "common/rewards/ProgressBar.h"
 #include "common/rewards/Star.h"
 #include "common/saves/AlbumPictures.h"
@@ -100,13 +101,12 @@ bool isGold(Rgba pixel) {
 /// The share of an emerald's width that is its green stone: its gold setting is the rest.
 constexpr float kEmeraldStone = 0.75f;
 
-/// The width and height in pixels of the green of the emerald on her chest.
-Size emeraldOn(const Chest& chest) {
-    const int reach = static_cast<int>(130 * chest.scale);
-    int left = chest.screen.width(), right = -1, top = chest.screen.height(), bottom = -1;
-    for (int y = static_cast<int>(chest.neck.y); y < chest.neck.y + reach; ++y) {
-        for (int x = static_cast<int>(chest.neck.x) - reach; x <= chest.neck.x + reach; ++x) {
-            if (bedroom::isGreen(chest.screen.at(x, y))) {
+/// The width and height in pixels of the green of the emerald within a part of the screen, from its top left.
+Size emeraldWithin(const Image& screen, const Rect& part) {
+    int left = screen.width(), right = -1, top = screen.height(), bottom = -1;
+    for (int y = static_cast<int>(part.y); y < part.y + part.height; ++y) {
+        for (int x = static_cast<int>(part.x); x < part.x + part.width; ++x) {
+            if (bedroom::isGreen(screen.at(x, y))) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -115,6 +115,12 @@ Size emeraldOn(const Chest& chest) {
         }
     }
     return right < 0 ? Size() : Size(static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1));
+}
+
+/// The same on her chest.
+Size emeraldOn(const Chest& chest) {
+    const float reach = 130 * chest.scale;
+    return emeraldWithin(chest.screen, {chest.neck.x - reach, chest.neck.y, 2 * reach, reach});
 }
 
 /// How far gold goes from a point one way along a line, in steps; a twisted cord shows a pixel of its shadow here and
@@ -293,9 +299,14 @@ TEST(NecklaceWorn, ReadsAtAGlanceOnHerCollarWhereverSheWearsIt) {
 
     bedroom::openMenu(player, "makeup");
     bedroom::chooseCategory(player, static_cast<int>(PrincessMakeupKind::Acc));
+    QVSprite* icon = bedroom::reachItem(player, PrincessOutfit::kFirstDesign)->getIcon();
     bedroom::reachItem(player, PrincessOutfit::kFirstDesign + 2);
     player.wait(1);
     player.snap("necklace/worn-menu");
+    const Image screen = player.draw();
+    const Rect place = icon->getContentRectInWorld();
+    const float top = static_cast<float>(screen.height()) - place.y - place.height;
+    EXPECT_GE(emeraldWithin(screen, {place.x, top, place.width, place.height}).width, 7);
 }
 
 TEST_P(NecklaceWorkshop, EveryChainColourAndGemCanBeBoughtAndTried) {
