@@ -94,6 +94,7 @@ Chest chestOf(GamePlayer& player) {
     return {std::move(screen), {neck.x, top - neck.y}, scale};
 }
 
+/// The gold of a cord, light or dark.
 bool isGold(Rgba pixel) {
     return pixel.r > 170 && pixel.g > 110 && pixel.b + 70 < pixel.g;
 }
@@ -294,7 +295,7 @@ TEST(NecklaceWorn, ReadsAtAGlanceOnHerCollarWhereverSheWearsIt) {
     EXPECT_GE(stone.height / kEmeraldStone, 12);
     // Between her shoulders and the gems both ropes of both strands cross her.
     const std::vector<float> cords = cordsAcross(chest, 30);
-    ASSERT_GE(cords.size(), 2U);
+    ASSERT_EQ(cords.size(), 4U);
     EXPECT_GE(cords.front(), 2) << testing::PrintToString(cords);
 
     bedroom::openMenu(player, "makeup");
@@ -306,6 +307,7 @@ TEST(NecklaceWorn, ReadsAtAGlanceOnHerCollarWhereverSheWearsIt) {
     const Image screen = player.draw();
     const Rect place = icon->getContentRectInWorld();
     const float top = static_cast<float>(screen.height()) - place.y - place.height;
+    // Fitted whole, with the margins of the workshop's picture, its stone came out 5 pixels wide.
     EXPECT_GE(emeraldWithin(screen, {place.x, top, place.width, place.height}).width, 7);
 }
 
