@@ -48,23 +48,6 @@ bool isEmptySlotIcon(PrincessMakeupKind kind, const std::string& file) {
     return hasOwnWorks(kind) && file == MakeupKindRow::of(kind)->emptySlotIcon;
 }
 
-/// The part of a picture that is painted at all, in pixels from its top left; empty when nothing is.
-Rect paintedPart(const Image& image) {
-    constexpr uint8_t kFaint = 8;
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.at(x, y).a > kFaint) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    return right < 0 ? Rect() : Rect(left, top, right - left + 1, bottom - top + 1);
-}
-
 std::string newStateKey(PrincessMakeupKind kind, int index, const char* field = "") {
     return QVUtils::stringAddInt("P001_diy_" + MakeupMenuItem::getItemPrefix(kind) + "_" + field, index, 2);
 }
@@ -129,7 +112,7 @@ void MakeupMenuItem::loadIconSprite() {
     addIcon(file, kIconZ);
     // A made necklace is kept as wide as the bust it was made on, which would leave it small among the others.
     if (m_isDIY && getKind() == PrincessMakeupKind::Acc && !isEmptySlotIcon(getKind(), file))
-        if (const Rect painted = paintedPart(Image::load(file)); painted.width > 0)
+        if (const Rect painted = Image::load(file).paintedPart(); painted.width > 0)
             m_icon->setTextureRect(painted);
     const Size size = m_icon->getContentSize();
     m_icon->setScale(std::min(kIconRoom.width / size.width, kIconRoom.height / size.height));
