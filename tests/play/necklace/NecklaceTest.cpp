@@ -118,10 +118,11 @@ Size emeraldWithin(const Image& screen, const Rect& part) {
     return right < 0 ? Size() : Size(static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1));
 }
 
-/// The same on her chest.
+/// The same on her chest, between her arms, where nothing of her own is green.
 Size emeraldOn(const Chest& chest) {
-    const float reach = 130 * chest.scale;
-    return emeraldWithin(chest.screen, {chest.neck.x - reach, chest.neck.y, 2 * reach, reach});
+    const float across = 60 * chest.scale;
+    const float down = 130 * chest.scale;
+    return emeraldWithin(chest.screen, {chest.neck.x - across, chest.neck.y, 2 * across, down});
 }
 
 /// How far gold goes from a point one way along a line, in steps; a twisted cord shows a pixel of its shadow here and
@@ -270,32 +271,45 @@ TEST(NecklaceAlbum, TheSixteenthNecklaceSparesTheOneThatIsWorn) {
     EXPECT_NE(savedNecklace(2), second);
 }
 
-TEST(NecklaceWorn, ReadsAtAGlanceOnHerCollarWhereverSheWearsIt) {
+/// A necklace made on one style of chain, and how many cords of it cross her between her shoulders and its gems.
+struct MadeStrand {
+    const char* name;
+    int style;
+    size_t cords;
+};
+
+class NecklaceWorn : public testing::TestWithParam<MadeStrand> {};
+INSTANTIATE_TEST_SUITE_P(, NecklaceWorn,
+                         // The gems of a double rope go on its long strand.
+                         testing::Values(MadeStrand{"Long", kDoubleRope, 4}, MadeStrand{"Short", kShortVine, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(NecklaceWorn, ReadsAtAGlanceOnHerCollarWhereverSheWearsIt) {
+    const std::string name = GetParam().name;
     GamePlayer player;
     enterWorkshop(player);
     openCategory(player, kStyles);
-    choose(player, kDoubleRope);
+    choose(player, GetParam().style);
     openCategory(player, kGems);
     for (int gem : {kEmerald, 0, 12, 3})
         choose(player, gem);
     goToShow(player);
     player.wait(2);
-    player.snap("necklace/worn-show");
+    player.snap("necklace/worn" + name + "-show");
     player.tapWhenReady("next");
     player.collectRewards();
     bedroom::wearOwnWork(player, PrincessMakeupKind::Acc, 1);
     player.wait(1);
-    player.snap("necklace/worn-home");
+    player.snap("necklace/worn" + name + "-home");
 
     bedroom::enter(player);
-    player.snap("necklace/worn-bedroom");
+    player.snap("necklace/worn" + name + "-bedroom");
     const Chest chest = chestOf(player);
     const Size stone = emeraldOn(chest);
     EXPECT_GE(stone.width / kEmeraldStone, 12);
     EXPECT_GE(stone.height / kEmeraldStone, 12);
-    // Between her shoulders and the gems both ropes of both strands cross her.
     const std::vector<float> cords = cordsAcross(chest, 30);
-    ASSERT_EQ(cords.size(), 4U);
+    ASSERT_EQ(cords.size(), GetParam().cords) << testing::PrintToString(cords);
     EXPECT_GE(cords.front(), 2) << testing::PrintToString(cords);
 
     bedroom::openMenu(player, "makeup");
@@ -303,7 +317,7 @@ TEST(NecklaceWorn, ReadsAtAGlanceOnHerCollarWhereverSheWearsIt) {
     QVSprite* icon = bedroom::reachItem(player, PrincessOutfit::kFirstDesign)->getIcon();
     bedroom::reachItem(player, PrincessOutfit::kFirstDesign + 2);
     player.wait(1);
-    player.snap("necklace/worn-menu");
+    player.snap("necklace/worn" + name + "-menu");
     const Image screen = player.draw();
     const Rect place = icon->getContentRectInWorld();
     const float top = static_cast<float>(screen.height()) - place.y - place.height;
