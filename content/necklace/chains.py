@@ -6,7 +6,7 @@ from baker import *
 
 parts = Sheet("chains.svg")
 
-# The saved picture, which the princess wears whole: from her neck to below the longest pendant.
+# The saved picture, from her neck to below the longest pendant; the princess wears the part of it that is painted.
 CANVAS = Box(-276, 128, 552, 460)
 NECK = (90, 140)
 

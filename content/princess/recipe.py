@@ -42,7 +42,10 @@ FOREARM = Box(40, -328, 74, 80)
 HAND = Box(WRIST[0] - 12, WRIST[1] - 22, 58, 62)
 NECKLACE = Box(-32, -398, 64, 56)
 CROWN = Box(-78, -648, 156, 108)
-OWN_NECKLACE = Box(-42, -389, 84, 70)
+# A made necklace is worn by its painted part, as wide as this box: its cords rise beside her neck, a long strand
+# reaches her waist and a short one lies on her bodice, and a gem of middle size comes out twelve units across on a
+# long strand and fifteen on a short one.
+OWN_NECKLACE = Box(-57, -388, 114, 130)
 OWN_CROWN = Box(-75, -660, 150, 100)
 
 DESIGN_SLOTS = ("wing dress08diy dress08fl dress08zz dress08pl dress06diy dress06fl belt dress04diy dress04fl "

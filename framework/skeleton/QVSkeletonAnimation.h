@@ -112,6 +112,10 @@ public:
     void setSlotTexture(const std::string& slot, const std::string& image, const std::string& pageFormat = "RGBA8888",
                         bool flipY = false);
     void setSlotTexture(const std::string& slot, Texture* texture, bool flipY = false);
+    /// The same with only a part of a picture in memory, in its pixels from the top left, as large as the box holds it
+    /// unstretched: centred across, with its top at the box's top. An empty part is the whole picture, and an empty
+    /// picture leaves the slot empty.
+    void setSlotTexturePart(const std::string& slot, const Image& image, const Rect& part);
     /// Leaves the slot empty.
     void clearSlotTexture(const std::string& slot);
     /// Paints over an attachment's region in its atlas page, and so for every node of this skeleton. An empty name is
@@ -178,6 +182,9 @@ private:
     skeleton::Slot* requireSlot(const std::string& name);
     skeleton::Affine rootTransform() const;
     skeleton::SharedAttachment chooseRegion(const std::string& slot, const std::string& attachment);
+    void showPicture(const std::string& slot, const std::string& image, const std::string& pageFormat, bool flipY,
+                     const Rect& part);
+    void showTexture(const std::string& slot, Texture* texture, bool flipY, const Rect& part);
     void disposeSlotAttachment(skeleton::Slot& slot);
     void updateBindings();
     void updateSlotFades(float seconds);

@@ -3,6 +3,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 namespace vellora {
 
 using namespace skeleton;
@@ -41,8 +43,19 @@ std::string atlasText(const std::string& page, const std::string& format, const 
     return text;
 }
 
-/// An attachment in the place and size of `model` that shows another picture; null when that cannot be loaded.
-SharedAttachment withPicture(const Attachment& model, const std::string& image, const std::string& format, bool flipY) {
+/// Shows only `part` of the region's page, scaled alike both ways to fit `box`, centred across and at its top.
+void fitPart(Region& region, const Rect& part, Size box) {
+    const float scale = std::min(box.width / part.width, box.height / part.height);
+    region.corner = part.origin();
+    region.size = part.size();
+    region.uncutSize = {box.width / scale, box.height / scale};
+    region.cutOff = {(region.uncutSize.width - part.width) / 2, region.uncutSize.height - part.height};
+}
+
+/// An attachment in the place and size of `model` that shows another picture, or a part of it; null when that cannot
+/// be loaded.
+SharedAttachment withPicture(const Attachment& model, const std::string& image, const std::string& format, bool flipY,
+                             const Rect& part) {
     const Handle<Texture> texture = image.empty() ? nullptr : pageTexture(image);
     if (!texture)
         return nullptr;
@@ -53,6 +66,8 @@ SharedAttachment withPicture(const Attachment& model, const std::string& image, 
     const auto picture = std::make_shared<Attachment>(model);
     picture->name = kRegionName;
     picture->region = *region;
+    if (const Rect within = part.intersection({Vec2(0, 0), region->size}); within.width > 0 && within.height > 0)
+        fitPart(picture->region, within, model.size);
     return picture;
 }
 
@@ -60,6 +75,19 @@ SharedAttachment withPicture(const Attachment& model, const std::string& image, 
 
 void QVSkeletonAnimation::setSlotTexture(const std::string& slot, const std::string& image,
                                          const std::string& pageFormat, bool flipY) {
+    showPicture(slot, image, pageFormat, flipY, {});
+}
+
+void QVSkeletonAnimation::setSlotTexture(const std::string& slot, Texture* texture, bool flipY) {
+    showTexture(slot, texture, flipY, {});
+}
+
+void QVSkeletonAnimation::setSlotTexturePart(const std::string& slot, const Image& image, const Rect& part) {
+    showTexture(slot, image.empty() ? nullptr : Texture::create(image), false, part);
+}
+
+void QVSkeletonAnimation::showPicture(const std::string& slot, const std::string& image, const std::string& pageFormat,
+                                      bool flipY, const Rect& part) {
     Slot* found = requireSlot(slot);
     if (!found)
         return;
@@ -68,16 +96,16 @@ void QVSkeletonAnimation::setSlotTexture(const std::string& slot, const std::str
     if (!model || !model->isRegion())
         return;
     disposeSlotAttachment(*found);
-    found->attachment = withPicture(*model, image, pageFormat, flipY);
+    found->attachment = withPicture(*model, image, pageFormat, flipY, part);
     if (found->attachment)
         m_slotAttachments.push_back(found->attachment);
 }
 
-void QVSkeletonAnimation::setSlotTexture(const std::string& slot, Texture* texture, bool flipY) {
+void QVSkeletonAnimation::showTexture(const std::string& slot, Texture* texture, bool flipY, const Rect& part) {
     if (!texture)
-        return setSlotTexture(slot, std::string());
+        return showPicture(slot, std::string(), "RGBA8888", false, {});
     _addSlotAttachmentTexture(kTextureKey, texture);
-    setSlotTexture(slot, kTextureKey, "RGBA8888", flipY);
+    showPicture(slot, kTextureKey, "RGBA8888", flipY, part);
     _removeSlotAttachmentTexture(kTextureKey);
 }
 

@@ -3,6 +3,7 @@
 #include "common/characters/Acting.h"
 #include "common/saves/GameManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/Image.h"
 #include "framework/utils/QVUtils.h"
 
 namespace vellora {
@@ -111,7 +112,14 @@ void PrincessModel::wearJewel(Kind kind, int item, const char* gameSlot, const c
     if (!isGameItem(item) && !isDesign(item))
         return;
     m_skeleton->clearSlotTexture(isDesign(item) ? gameSlot : designSlot);
-    m_skeleton->setSlotTexture(isDesign(item) ? designSlot : gameSlot, getMakeupFileName(kind, item, 0));
+    const std::string file = getMakeupFileName(kind, item, 0);
+    // A made necklace is saved on the workshop's whole canvas, margins and all; only what it paints fills her collar.
+    if (kind == Kind::Acc && isDesign(item)) {
+        const Image necklace = file.empty() ? Image() : Image::load(file);
+        m_skeleton->setSlotTexturePart(designSlot, necklace, necklace.paintedPart());
+    } else {
+        m_skeleton->setSlotTexture(isDesign(item) ? designSlot : gameSlot, file);
+    }
 }
 
 void PrincessModel::onDressChanged(int item) {

@@ -1,6 +1,7 @@
 #include "game/bedroom/MakeupMenuItem.h"
 
 #include "common/saves/GameManager.h"
+#include "engine/render/Image.h"
 #include "engine/storage/Settings.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
@@ -109,6 +110,10 @@ void MakeupMenuItem::loadIconSprite() {
     if (m_isDIY && hasOwnWorks(getKind()) && !QVSprite::create(file))
         file = MakeupKindRow::of(getKind())->emptySlotIcon;
     addIcon(file, kIconZ);
+    // A made necklace is kept as wide as the bust it was made on, which would leave it small among the others.
+    if (m_isDIY && getKind() == PrincessMakeupKind::Acc && !isEmptySlotIcon(getKind(), file))
+        if (const Rect painted = Image::load(file).paintedPart(); painted.width > 0)
+            m_icon->setTextureRect(painted);
     const Size size = m_icon->getContentSize();
     m_icon->setScale(std::min(kIconRoom.width / size.width, kIconRoom.height / size.height));
 }

@@ -169,6 +169,7 @@ void P001_P002::pullOutMakeupItem(MakeupMenuItem* item, QVTouchEvent* event) {
 
     m_makeupMenu->setListsHeld(true);
     QVSprite* copy = QVSprite::create(picture->getSpriteFileName());
+    copy->setTextureRect(picture->getTextureRect());
     copy->setName("carried");
     copy->setAnchorPoint(picture->getAnchorPoint());
     copy->setScale(picture->getScale());

@@ -8,9 +8,9 @@
 namespace vellora {
 
 class Gem;
+class Image;
 class Necklace;
 class NecklaceMenuLayer;
-class Texture;
 class TwoDimMenuItem;
 
 /// The necklace workshop. The player picks a chain and its colour and strings gems on it; then the princess wears it.
@@ -116,9 +116,9 @@ private:
     void initShowScene();
     void finishEveryMove();
     QVLayer* createNecklaceLayerToSave();
-    static Texture* createNecklaceTexture(QVLayer* layer);
+    static Image drawNecklace(QVLayer* layer);
     void swapWorkshopForShow();
-    void presentPrincess(Texture* necklace);
+    void presentPrincess(const Image& necklace);
     void onShowSceneJsonClick(Node* node, QVTouchEvent* event);
     void onClickNextButtonInShowScene(Node* node, QVTouchEvent* event);
 

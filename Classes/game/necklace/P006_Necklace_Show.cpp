@@ -57,7 +57,7 @@ void P006_Necklace::initShowScene() {
     m_sceneLayout->setOnClick(std::bind_front(&P006_Necklace::onShowSceneJsonClick, this));
     m_nextButton->setEnabled(true, true);
     m_nextButton->setOnClick(std::bind_front(&P006_Necklace::onClickNextButtonInShowScene, this));
-    presentPrincess(createNecklaceTexture(necklace));
+    presentPrincess(drawNecklace(necklace));
 }
 
 void P006_Necklace::finishEveryMove() {
@@ -93,16 +93,16 @@ QVLayer* P006_Necklace::createNecklaceLayerToSave() {
     return layer;
 }
 
-Texture* P006_Necklace::createNecklaceTexture(QVLayer* layer) {
+Image P006_Necklace::drawNecklace(QVLayer* layer) {
     const Size size = layer->getContentSize();
     RenderTarget* target = RenderTarget::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!target)
-        return nullptr;
+        return {};
     layer->setPosition(0, 0);
     target->beginWithClear();
     target->paint(*layer);
     target->end();
-    return Texture::create(target->readImage());
+    return target->readImage();
 }
 
 void P006_Necklace::swapWorkshopForShow() {
@@ -118,10 +118,11 @@ void P006_Necklace::swapWorkshopForShow() {
     moveInto(m_sceneLayout, m_progressBar, m_progressBar->getLocalZOrder());
 }
 
-void P006_Necklace::presentPrincess(Texture* necklace) {
+void P006_Necklace::presentPrincess(const Image& necklace) {
     PrincessModel* princess = PrincessModel::create(true);
     princess->getSkeleton()->clearSlotTexture("acc");
-    princess->getSkeleton()->setSlotTexture("diyneck", necklace);
+    // Worn as in the bedroom: only its strand, fitted to her collar.
+    princess->getSkeleton()->setSlotTexturePart("diyneck", necklace, necklace.paintedPart());
     m_sceneLayout->replaceSubNode("role", princess);
     princess->playNormalSkeletonAniTimer();
     princess->setPrincessModelClickEvent();

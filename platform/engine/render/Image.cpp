@@ -75,4 +75,24 @@ void Image::flipRows() {
     }
 }
 
+Rect Image::paintedPart() const {
+    // The last of a soft edge is not seen.
+    constexpr uint8_t kFaint = 8;
+    int left = m_width, right = -1, top = m_height, bottom = -1;
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            if (at(x, y).a > kFaint) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+            static_cast<float>(bottom - top + 1)};
+}
+
 } // namespace vellora

@@ -63,6 +63,10 @@ public:
     /// Turns the picture upside down.
     void flipRows();
 
+    /// The smallest rectangle that holds every pixel more than faintly painted, in pixels from the top left; all zero
+    /// when none is.
+    Rect paintedPart() const;
+
 private:
     size_t byteCount() const { return m_pixels.size() * kBytesPerPixel; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/TextureCache.h"
 #include "framework/skeleton/QVSkeletonAnimation.h"
+#include "rig/Pixels.h"
 
 namespace vellora {
 namespace {
@@ -167,6 +168,29 @@ TEST_F(Skeletons, APictureTakesThePlaceAndSizeOfTheSetupAttachment) {
     EXPECT_EQ(shown(kHand), hex(kNothing));
     EXPECT_EQ(shown(kSpot), hex(kNothing));
     EXPECT_FALSE(texture);
+}
+
+TEST_F(Skeletons, APartOfAPictureFillsTheBoxUnstretchedFromItsTop) {
+    // Ten by six in red margins: green on the left, blue on the right, and two white rows at the bottom.
+    constexpr Rect kPart{4, 2, 10, 6};
+    Image picture(20, 10, kRed);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 4; x < 14; ++x)
+            picture.at(x, y) = y >= 6 ? ink::kWhite : x < 9 ? kGreen : kBlue;
+    doll->setSlotTexturePart("hand", picture, kPart);
+    player.frame();
+    // The box is 40 units square, so the part is drawn 40 by 24 from its top.
+    EXPECT_EQ(shown(kHand + Vec2(-15, 15)), hex(kGreen));
+    EXPECT_EQ(shown(kHand + Vec2(15, 15)), hex(kBlue));
+    EXPECT_EQ(shown(kHand + Vec2(-15, 0)), hex(ink::kWhite));
+    EXPECT_EQ(shown(kHand + Vec2(-15, -10)), hex(kNothing));
+
+    doll->setSlotTexturePart("hand", picture, {});
+    player.frame();
+    EXPECT_EQ(shown(kHand + Vec2(-18, 18)), hex(kRed)) << "an empty part is the whole picture";
+    doll->setSlotTexturePart("hand", Image(), kPart);
+    player.frame();
+    EXPECT_EQ(shown(kHand), hex(kNothing));
 }
 
 TEST_F(Skeletons, PaintingAnAttachmentNeedsALargeEnoughImage) {

@@ -68,6 +68,17 @@ TEST(Image, RefusesDamagedFilesByName) {
     EXPECT_TRUE(machine.logged("nowhere.png"));
 }
 
+TEST(Image, FindsThePartThatIsPaintedAndOverlooksWhatIsAlmostClear) {
+    Image canvas(12, 8);
+    EXPECT_EQ(canvas.paintedPart(), Rect());
+    canvas.at(3, 6) = {0, 0, 0, 8};
+    EXPECT_EQ(canvas.paintedPart(), Rect()) << "too faint to be seen";
+    canvas.at(2, 5) = {40, 0, 0, 40};
+    EXPECT_EQ(canvas.paintedPart(), Rect(2, 5, 1, 1));
+    canvas.at(9, 1) = ink::kBlue;
+    EXPECT_EQ(canvas.paintedPart(), Rect(2, 1, 8, 5));
+}
+
 TEST(TextureCache, KeepsOneTexturePerFileAndPurgesOnlyTheUnused) {
     Machine machine;
     const std::string kept = savePicture("kept.png", quartersImage(4, 4));

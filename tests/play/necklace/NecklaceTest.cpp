@@ -2,12 +2,14 @@
 
 #include "common/characters/PrincessModel.h"
 #include "common/menus/LockHelper.h"
+#include "common/menus/TwoDimMenuButton.h"
 #include "common/rewards/ProgressBar.h"
 #include "common/rewards/Star.h"
 #include "common/saves/AlbumPictures.h"
 #include "common/saves/GameManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/nodes/QVButton.h"
+#include "framework/skeleton/QVSkeletonAnimation.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/QVScrollLayer.h"
 #include "game/album/AtlasDialog.h"
@@ -18,6 +20,7 @@
 #include "rig/Pixels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vellora::necklace {
 namespace {
@@ -73,9 +76,94 @@ void dragGem(GamePlayer& player, Vec2 from, Vec2 to) {
     player.wait(1);
 }
 
-/// Whether there is green on her chest where the lowest gems of a long necklace lie.
+/// What the princess wears on her chest, as the screen shows it: from her neck down to below her waist.
+struct Chest {
+    Image screen;
+    Vec2 neck;   ///< In pixels from the top left.
+    float scale; ///< Pixels to one unit of her drawing.
+};
+
+Chest chestOf(GamePlayer& player) {
+    constexpr Vec2 kNeck{0, 394};
+    constexpr Vec2 kUnitsUp{0, 100};
+    const QVSkeletonAnimation* skeleton = player.find<PrincessModel>()->getSkeleton();
+    const Vec2 neck = skeleton->convertToWorldSpace(kNeck);
+    const float scale = distanceBetween(neck, skeleton->convertToWorldSpace(kNeck + kUnitsUp)) / kUnitsUp.y;
+    Image screen = player.draw();
+    const float top = static_cast<float>(screen.height());
+    return {std::move(screen), {neck.x, top - neck.y}, scale};
+}
+
+/// The gold of a cord, light or dark.
+bool isGold(Rgba pixel) {
+    return pixel.r > 170 && pixel.g > 110 && pixel.b + 70 < pixel.g;
+}
+
+/// The share of an emerald's width that is its green stone: its gold setting is the rest.
+constexpr float kEmeraldStone = 0.75f;
+
+/// The width and height in pixels of the green of the emerald within a part of the screen, from its top left.
+Size emeraldWithin(const Image& screen, const Rect& part) {
+    int left = screen.width(), right = -1, top = screen.height(), bottom = -1;
+    for (int y = static_cast<int>(part.y); y < part.y + part.height; ++y) {
+        for (int x = static_cast<int>(part.x); x < part.x + part.width; ++x) {
+            if (bedroom::isGreen(screen.at(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? Size() : Size(static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1));
+}
+
+/// The same on her chest, between her arms, where nothing of her own is green.
+Size emeraldOn(const Chest& chest) {
+    const float across = 60 * chest.scale;
+    const float down = 130 * chest.scale;
+    return emeraldWithin(chest.screen, {chest.neck.x - across, chest.neck.y, 2 * across, down});
+}
+
+/// How far gold goes from a point one way along a line, in steps; a twisted cord shows a pixel of its shadow here and
+/// there, which does not part it.
+int goldFrom(const Image& screen, int x, int y, int across, int down) {
+    int steps = 0;
+    while (isGold(screen.at(x + (steps + 1) * across, y + (steps + 1) * down)) ||
+           isGold(screen.at(x + (steps + 2) * across, y + (steps + 2) * down)))
+        ++steps;
+    return steps;
+}
+
+/// How wide each cord is where it crosses her at so many units below her neck, narrowest first: its narrowest run
+/// of gold across, down or aslant.
+std::vector<float> cordsAcross(const Chest& chest, float below) {
+    const Image& screen = chest.screen;
+    const int y = static_cast<int>(chest.neck.y + below * chest.scale);
+    const int reach = static_cast<int>(70 * chest.scale);
+    std::vector<float> widths;
+    for (int x = static_cast<int>(chest.neck.x) - reach; x <= chest.neck.x + reach; ++x) {
+        if (!isGold(screen.at(x, y)))
+            continue;
+        const int run = 1 + goldFrom(screen, x, y, 1, 0);
+        const int middle = x + run / 2;
+        float width = static_cast<float>(run);
+        for (const auto [across, down] : {std::pair(0, 1), std::pair(1, 1), std::pair(1, -1)}) {
+            const int through =
+                1 + goldFrom(screen, middle, y, across, down) + goldFrom(screen, middle, y, -across, -down);
+            width = std::min(width, static_cast<float>(through) *
+                                        std::hypot(static_cast<float>(across), static_cast<float>(down)));
+        }
+        widths.push_back(width);
+        x += run;
+    }
+    std::ranges::sort(widths);
+    return widths;
+}
+
+/// Whether there is an emerald on her chest.
 bool wearsEmerald(GamePlayer& player) {
-    return bedroom::greenOnPrincess(player, {0, 336}, 16) > 3;
+    return emeraldOn(chestOf(player)).width > 0;
 }
 
 void snapAlbum(GamePlayer& player, const std::string& name) {
@@ -181,6 +269,60 @@ TEST(NecklaceAlbum, TheSixteenthNecklaceSparesTheOneThatIsWorn) {
     playNecklace(player);
     EXPECT_EQ(savedNecklace(1), worn);
     EXPECT_NE(savedNecklace(2), second);
+}
+
+/// A necklace made on one style of chain, and how many cords of it cross her between her shoulders and its gems.
+struct MadeStrand {
+    const char* name;
+    int style;
+    size_t cords;
+};
+
+class NecklaceWorn : public testing::TestWithParam<MadeStrand> {};
+INSTANTIATE_TEST_SUITE_P(, NecklaceWorn,
+                         // The gems of a double rope go on its long strand.
+                         testing::Values(MadeStrand{"Long", kDoubleRope, 4}, MadeStrand{"Short", kShortVine, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(NecklaceWorn, ReadsAtAGlanceOnHerCollarWhereverSheWearsIt) {
+    const std::string name = GetParam().name;
+    GamePlayer player;
+    enterWorkshop(player);
+    openCategory(player, kStyles);
+    choose(player, GetParam().style);
+    openCategory(player, kGems);
+    for (int gem : {kEmerald, 0, 12, 3})
+        choose(player, gem);
+    goToShow(player);
+    player.wait(2);
+    player.snap("necklace/worn" + name + "-show");
+    player.tapWhenReady("next");
+    player.collectRewards();
+    bedroom::wearOwnWork(player, PrincessMakeupKind::Acc, 1);
+    player.wait(1);
+    player.snap("necklace/worn" + name + "-home");
+
+    bedroom::enter(player);
+    player.snap("necklace/worn" + name + "-bedroom");
+    const Chest chest = chestOf(player);
+    const Size stone = emeraldOn(chest);
+    EXPECT_GE(stone.width / kEmeraldStone, 12);
+    EXPECT_GE(stone.height / kEmeraldStone, 12);
+    const std::vector<float> cords = cordsAcross(chest, 30);
+    ASSERT_EQ(cords.size(), GetParam().cords) << testing::PrintToString(cords);
+    EXPECT_GE(cords.front(), 2) << testing::PrintToString(cords);
+
+    bedroom::openMenu(player, "makeup");
+    bedroom::chooseCategory(player, static_cast<int>(PrincessMakeupKind::Acc));
+    QVSprite* icon = bedroom::reachItem(player, PrincessOutfit::kFirstDesign)->getIcon();
+    bedroom::reachItem(player, PrincessOutfit::kFirstDesign + 2);
+    player.wait(1);
+    player.snap("necklace/worn" + name + "-menu");
+    const Image screen = player.draw();
+    const Rect place = icon->getContentRectInWorld();
+    const float top = static_cast<float>(screen.height()) - place.y - place.height;
+    // Fitted whole, with the margins of the workshop's picture, its stone came out 5 pixels wide.
+    EXPECT_GE(emeraldWithin(screen, {place.x, top, place.width, place.height}).width, 7);
 }
 
 TEST_P(NecklaceWorkshop, EveryChainColourAndGemCanBeBoughtAndTried) {

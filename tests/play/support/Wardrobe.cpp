@@ -98,6 +98,10 @@ void expectWorn(GamePlayer& player, int hairstyle, int dress) {
                                                PrincessModel::getMakeupFileName(PrincessMakeupKind::Dress, dress, 7)));
 }
 
+bool isGreen(Rgba pixel) {
+    return pixel.g > pixel.r + 50 && pixel.g > pixel.b + 30;
+}
+
 int greenOnPrincess(GamePlayer& player, Vec2 aboveFeet, int reach) {
     const Vec2 spot = player.find<PrincessModel>()->getSkeleton()->convertToWorldSpace(aboveFeet);
     const Image screen = player.draw();
@@ -106,7 +110,7 @@ int greenOnPrincess(GamePlayer& player, Vec2 aboveFeet, int reach) {
         for (int across = -reach; across <= reach; ++across) {
             const Rgba pixel =
                 screen.at(static_cast<int>(spot.x) + across, screen.height() - static_cast<int>(spot.y) + down);
-            green += pixel.g > pixel.r + 50 && pixel.g > pixel.b + 30;
+            green += isGreen(pixel);
         }
     }
     return green;

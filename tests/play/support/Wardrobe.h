@@ -26,7 +26,9 @@ void chooseItem(GamePlayer& player, int index);
 void wearOwnWork(GamePlayer& player, PrincessMakeupKind kind, int slot, const std::string& snapName = {});
 /// The princess of the present screen, in any room, wears that built-in hairstyle and dress.
 void expectWorn(GamePlayer& player, int hairstyle, int dress);
-/// The green pixels within `reach` of a point above the princess's feet, in any room: she has none of her own.
+/// Whether a pixel is green, which nothing of the princess's own is.
+bool isGreen(Rgba pixel);
+/// The green pixels within `reach` of a point above the princess's feet, in any room.
 int greenOnPrincess(GamePlayer& player, Vec2 aboveFeet, int reach);
 
 } // namespace bedroom
