@@ -2,6 +2,7 @@
 
 #include "common/Common.h"
 #include "common/dialogs/InfoDialog.h"
+#include "common/saves/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -63,6 +64,7 @@ ContextAttributes AppDelegate::contextAttributes() const {
 }
 
 bool AppDelegate::onLaunch() {
+    GameManager::sharedGameManager()->init();
     Director& director = Director::instance();
     director.view().setDesignResolution(kDesignSize);
     TO_SCALE_WIDTH = director.visibleSize().width / director.view().designSize().width;

@@ -1,5 +1,7 @@
-// Each playthrough starts on a fresh launch of the game too: the language is read again, no rewards wait from the
-// test before, and no loading screen is thought to be up because a test ended behind one.
+// Each playthrough starts on a fresh launch of the game too: the language is read again, the game manager forgets the
+// test before (its rewards, visits and first outings), and no loading screen is thought to be up because a test ended
+// behind one. A test that shows a room without launching the game needs that; a launch does the game manager's part
+// itself.
 
 #include "common/saves/GameManager.h"
 #include "common/scene/Loading.h"
@@ -13,7 +15,7 @@ namespace {
 class FreshGame : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         ConfigLanguageSetting::release();
-        GameManager::sharedGameManager()->clearCommands();
+        GameManager::sharedGameManager()->init();
         Loading::s_isLoading = false;
     }
 };
