@@ -77,6 +77,8 @@ bool AppDelegate::onLaunch() {
     director.replaceScene(Splash::createScene());
     QVUtils::start();
     m_promptTimer.sessionStart();
+    // In the language of this launch.
+    Common::sound.clearAll();
     Common::loadCommonEffect();
     Log::debug("onLaunch", "-- APP TARGET Google --");
     return true;
