@@ -71,7 +71,7 @@ void post(const char* event) {
 TEST(Loading, OneSwitchRunsAtATimeAndNeitherTouchNorKeyReachesTheNewScene) {
     s_created = 0;
     PracticePlayer player;
-    PLoader(GameNumber::Vase, countedRoom);
+    const PLoader::StandIn vase(GameNumber::Vase, countedRoom);
     PracticeRoom::Setup setup{GameNumber::Vase};
     EXPECT_FALSE(Loading::gotoScene(13));
     ASSERT_TRUE(Loading::gotoScene(GameNumber::Vase, &setup));
@@ -96,7 +96,7 @@ TEST(Loading, OneSwitchRunsAtATimeAndNeitherTouchNorKeyReachesTheNewScene) {
 TEST(Loading, WaitsForEveryPreloadAndThenCreatesTheSceneOnce) {
     s_created = 0;
     PracticePlayer player;
-    PLoader(GameNumber::TeaParty, countedRoom, [] {
+    const PLoader::StandIn teaParty(GameNumber::TeaParty, countedRoom, [] {
         post(QVLayerJsonPreload::kStartEvent);
         post(QVLayerJsonPreload::kStartEvent);
         return true;
@@ -115,7 +115,7 @@ TEST(Loading, WaitsForEveryPreloadAndThenCreatesTheSceneOnce) {
 
 TEST(Loading, ASceneThatCannotBeMadeLeadsHome) {
     PracticePlayer player;
-    PLoader(GameNumber::Garden, [](void*) -> Scene* { return nullptr; });
+    const PLoader::StandIn garden(GameNumber::Garden, [](void*) -> Scene* { return nullptr; });
     Loading::gotoScene(GameNumber::Garden);
     player.waitUntil([] { return !Loading::s_isLoading; }, 3);
     ASSERT_TRUE(player.find<PBase>());

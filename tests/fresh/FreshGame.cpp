@@ -1,6 +1,9 @@
-// Each playthrough starts on a fresh launch of the game too: the language is read again, no rewards wait from the
-// test before, and no loading screen is thought to be up because a test ended behind one.
+// Each playthrough starts on a fresh launch of the game too: the language is read again, the game manager forgets the
+// test before (its rewards, visits and first outings), no sounds are loaded in the language of the test before, and no
+// loading screen is thought to be up because a test ended behind one. A test that shows a room without launching the
+// game needs that; a launch does the game manager's part and the sounds' itself.
 
+#include "common/Common.h"
 #include "common/saves/GameManager.h"
 #include "common/scene/Loading.h"
 #include "tables/ConfigLanguageSetting.h"
@@ -13,7 +16,8 @@ namespace {
 class FreshGame : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         ConfigLanguageSetting::release();
-        GameManager::sharedGameManager()->clearCommands();
+        GameManager::sharedGameManager()->init();
+        Common::sound.clearAll();
         Loading::s_isLoading = false;
     }
 };

@@ -188,7 +188,7 @@ TEST_F(AudioControllerTest, ClearingStopsLoopsAndWaitingSoundsButNotTheMusic) {
     EXPECT_NE(sound.play("Home:0001"), -1);
 }
 
-TEST_F(AudioControllerTest, TheSchedulerTicksAControllerOnlyWhileItLives) {
+TEST_F(AudioControllerTest, TheSchedulerTicksAControllerOnlyWhileItLivesAndAgainOnceItHasBeenEmptied) {
     const auto runOneSecond = [] {
         for (int frame = 0; frame < 60; ++frame) {
             Director::instance().scheduler().tick(1.0f / 60);
@@ -198,10 +198,15 @@ TEST_F(AudioControllerTest, TheSchedulerTicksAControllerOnlyWhileItLives) {
     brief->play("Home:0002");
     runOneSecond();
     EXPECT_EQ(heard.timesPlayed("common39"), 1);
+    // As the director's shutdown does, before the game is launched again.
+    Director::instance().scheduler().clear();
+    brief->play("Home:0002");
+    runOneSecond();
+    EXPECT_EQ(heard.timesPlayed("common39"), 2);
     brief->play("Home:0002");
     brief.reset();
     runOneSecond();
-    EXPECT_EQ(heard.timesPlayed("common39"), 1);
+    EXPECT_EQ(heard.timesPlayed("common39"), 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/album/SavePhoto.h"
 #include "common/characters/PrincessModel.h"
 #include "common/rewards/Star.h"
+#include "common/saves/GameManager.h"
 #include "common/scene/PBase.h"
 #include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
@@ -51,8 +52,7 @@ TimedAction* playSound(const char* key) {
 }
 
 void explainFirstGift() {
-    static bool s_isFirstGift = true;
-    if (std::exchange(s_isFirstGift, false))
+    if (GameManager::sharedGameManager()->takeFirstOuting("gift explanation"))
         Common::sound.play("Common:0035");
 }
 

@@ -3,7 +3,9 @@
 #include "common/saves/AtlasType.h"
 #include "engine/core/Object.h"
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellora {
@@ -13,14 +15,15 @@ class GameCommand;
 class PBase;
 class QVSkeletonAnimation;
 
-/// Carries the player's progress between scenes. All but the rewards and the visit count is in the settings.
+/// Carries the player's progress between scenes. All but what belongs to this launch (the rewards, the visit count and
+/// the first outings) is in the settings.
 class GameManager : public Object {
 public:
     /// How many dress designs are kept.
     static constexpr int kDiyRingSize = 15;
 
     static GameManager* sharedGameManager();
-    /// Empties the pending list.
+    /// Forgets what belongs to the last launch, as the launch does: the rewards, the visit count and the first outings.
     virtual bool init();
 
     /// Entries into the bedroom since its last interstitial.
@@ -33,6 +36,14 @@ public:
     void clearCommands() { m_commands.clear(); }
     /// Empties the list and executes what was first in it; false when it was empty.
     bool executeFirstCommand(PBase* scene);
+
+    // What comes out only once a launch: a list glides past its items, a voice explains the first gift. `thing` names
+    // it, and `number` tells apart the lists of one menu.
+
+    /// Whether it is yet to come out since the launch.
+    bool isFirstOuting(std::string_view thing, int number = 0) const;
+    /// The same; from now on it is not.
+    bool takeFirstOuting(std::string_view thing, int number = 0);
 
     // Pets and flowers, by number. All are locked to begin with.
 
@@ -89,6 +100,7 @@ private:
     std::string slotKey(AtlasType type, int slot) const;
 
     std::vector<Handle<GameCommand>> m_commands;
+    std::set<std::string, std::less<>> m_outings; ///< "<thing> <number>"
 };
 
 } // namespace vellora

@@ -24,4 +24,14 @@ const PLoader* PLoader::getLoader(GameNumber game) {
     return found == loaderMap().end() ? nullptr : &found->second;
 }
 
+PLoader::StandIn::StandIn(GameNumber game, CreateScene createScene, AsyncLoadScene asyncLoadScene)
+    : m_game(game), m_registered(!getLoader(game)) {
+    PLoader(game, createScene, asyncLoadScene);
+}
+
+PLoader::StandIn::~StandIn() {
+    if (m_registered)
+        loaderMap().erase(m_game);
+}
+
 } // namespace vellora

@@ -22,6 +22,20 @@ public:
     /// Null for a game that nobody has registered.
     static const PLoader* getLoader(GameNumber game);
 
+    /// Registers a record while it lives, unless the game has one already, as a test does for a room that its program
+    /// lacks; then the game has none again.
+    class StandIn {
+    public:
+        StandIn(GameNumber game, CreateScene createScene, AsyncLoadScene asyncLoadScene = nullptr);
+        ~StandIn();
+        StandIn(const StandIn&) = delete;
+        StandIn& operator=(const StandIn&) = delete;
+
+    private:
+        GameNumber m_game;
+        bool m_registered;
+    };
+
     GameNumber getGameNumber() const { return m_game; }
     CreateScene getCreateSceneSelector() const { return m_createScene; }
     AsyncLoadScene getAsyncLoadSceneSelector() const { return m_asyncLoadScene; }

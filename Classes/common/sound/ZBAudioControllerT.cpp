@@ -201,13 +201,14 @@ bool ZBAudioControllerT<Row>::isExcluded(const Row& row) const {
 
 template <typename Row>
 void ZBAudioControllerT<Row>::scheduleTick() {
-    if (m_tickScheduled) {
+    // The scheduler forgets the tick when the director shuts down, and a started director needs it again.
+    Scheduler& scheduler = Director::instance().scheduler();
+    if (scheduler.isScheduled(this, "tick")) {
         return;
     }
     m_tickScheduled = true;
     QVUtils::randomize();
-    Director::instance().scheduler().schedule(this, "tick", {.interval = kTickSeconds},
-                                              [this](float elapsed) { tick(elapsed); });
+    scheduler.schedule(this, "tick", {.interval = kTickSeconds}, [this](float elapsed) { tick(elapsed); });
 }
 
 template class ZBAudioControllerT<SoundTemplate>;

@@ -74,7 +74,7 @@ private:
     std::map<std::string, ConParam> m_conParams;
     std::map<std::string, int> m_fileRefCounts;
     std::map<std::string, int> m_lastIndexes;
-    bool m_tickScheduled = false;
+    bool m_tickScheduled = false; ///< ever, so that the destructor unschedules it
 };
 
 extern template class ZBAudioControllerT<SoundTemplate>;

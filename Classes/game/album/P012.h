@@ -23,8 +23,6 @@ private:
     void doEventPetSkeleton(AtlasItem* item);
     void onPlayAtlasItemAni();
 
-    static inline bool s_firstShowing = true;
-
     /// Those that take turns to draw attention to themselves.
     std::vector<AtlasItem*> m_animatedItems;
 };

@@ -172,10 +172,9 @@ bool MakeupMenuLayer::isItemAvailable(Node* node, QVTouchEvent* event) {
 }
 
 void MakeupMenuLayer::showItemsInScroll() {
-    const int bit = 1 << m_selectedCategory;
-    if ((m_showItemsInScroll & bit) || m_itemScroll->getItemCount() < kFewestHintedRows)
+    if (m_itemScroll->getItemCount() < kFewestHintedRows ||
+        !GameManager::sharedGameManager()->takeFirstOuting("makeup items", m_selectedCategory))
         return;
-    m_showItemsInScroll |= bit;
     slideThrough(m_itemScroll);
 }
 

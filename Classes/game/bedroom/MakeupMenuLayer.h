@@ -44,9 +44,6 @@ protected:
 private:
     P001_P002* bedroom() const;
     MakeupMenuItem* createItem(PrincessMakeupKind kind, int index);
-
-    /// A bit for each kind whose list has been slid past.
-    static inline int m_showItemsInScroll = 0;
 };
 
 } // namespace vellora

@@ -104,9 +104,6 @@ private:
     void pullOutMakeupItem(MakeupMenuItem* item, QVTouchEvent* event);
     void onDIYTipDialogOkClick(TipDialog* dialog);
 
-    /// The dress-up menu shows off its lists once in a run of the program.
-    static inline bool m_makeupMenuFirstShow = true;
-
     bool m_decorationMenuShown = false; ///< From the start of the slide in to the start of the slide out.
     bool m_makeupMenuShown = false;
     PrincessModel* m_princess = nullptr;

@@ -1,6 +1,7 @@
 #include "game/crown/P007.h"
 
 #include "common/menus/LockHelper.h"
+#include "common/saves/GameManager.h"
 #include "game/kit/FQUtility.h"
 
 namespace vellora {
@@ -22,7 +23,7 @@ constexpr int kCategorySpace = 26;
 constexpr int kItemSpace = 20;
 
 /// A list glides past its items only the first time that it comes out after the launch.
-bool s_hasGlided[P007::kCategoryCount] = {};
+constexpr const char* kItemGlide = "crown items";
 
 } // namespace
 
@@ -43,7 +44,7 @@ int P007::getItemSpace(int level) {
 void P007::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
     for (int category = 0; category < kCategoryCount; ++category) {
-        if (!s_hasGlided[category])
+        if (GameManager::sharedGameManager()->isFirstOuting(kItemGlide, category))
             getLevel2List(category)->jumpToEnd();
     }
 }
@@ -51,7 +52,7 @@ void P007::onEnterTransitionDidFinish() {
 void P007::scrollLevel2ShowEnded(FQScrollLayer* list) {
     initLockStatus();
     FQScrollBase::scrollLevel2ShowEnded(list);
-    if (!std::exchange(s_hasGlided[getCategory()], true))
+    if (GameManager::sharedGameManager()->takeFirstOuting(kItemGlide, getCategory()))
         list->glideToStart();
 }
 

@@ -1,6 +1,7 @@
 #include "game/dress/P008.h"
 
 #include "common/menus/LockHelper.h"
+#include "common/saves/GameManager.h"
 #include "framework/utils/QVUtils.h"
 #include "game/kit/FQUtility.h"
 
@@ -25,8 +26,8 @@ constexpr int kItemSpace = 20;
 constexpr float kZoneReach = 300;
 
 /// A list glides past its items only the first time that it comes out after the launch.
-bool s_categoriesHaveGlided = false;
-bool s_itemsHaveGlided[P008::kCategoryCount] = {};
+constexpr const char* kCategoryGlide = "dress categories";
+constexpr const char* kItemGlide = "dress items";
 
 } // namespace
 
@@ -49,22 +50,22 @@ int P008::getItemSpace(int level) {
 
 void P008::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
-    if (!s_categoriesHaveGlided)
+    if (GameManager::sharedGameManager()->isFirstOuting(kCategoryGlide))
         getLevel1List()->jumpToEnd();
     for (int category = 0; category < kCategoryCount; ++category) {
-        if (!s_itemsHaveGlided[category])
+        if (GameManager::sharedGameManager()->isFirstOuting(kItemGlide, category))
             getLevel2List(category)->jumpToEnd();
     }
 }
 
 void P008::scrollLeven1Showed(FQScrollLayer* list) {
-    if (!std::exchange(s_categoriesHaveGlided, true))
+    if (GameManager::sharedGameManager()->takeFirstOuting(kCategoryGlide))
         list->glideToStart();
 }
 
 void P008::scrollLevel2ShowEnded(FQScrollLayer* list) {
     FQScrollBase::scrollLevel2ShowEnded(list);
-    if (!std::exchange(s_itemsHaveGlided[getCategory()], true))
+    if (GameManager::sharedGameManager()->takeFirstOuting(kItemGlide, getCategory()))
         list->glideToStart();
 }
 

@@ -108,9 +108,6 @@ private:
     void stopFlowerLayerScale();
     void playFlowerLayerScaleTimer();
 
-    /// The list shows all its packets once in a run of the program.
-    static inline bool s_showItemsInScroll = true;
-
     Phase m_phase = Phase::Grass;
     TipStage m_tipStage = TipStage::Grass;
     QVLayer* m_wand = nullptr;

@@ -38,9 +38,6 @@ private:
     /// Lets a long list glide by on its first outing, to show that it scrolls.
     void showItemsInScroll();
 
-    /// A bit for each category whose list has done so.
-    static inline int m_showItemsInScroll = 0;
-
     P006_Necklace* m_scene = nullptr;
     QVSprite* m_itemPanel = nullptr;
     bool m_firstBuild = true;

@@ -122,9 +122,6 @@ private:
     static void onClickDialogOk(TipDialog* dialog);
     static void onClickDialogClose(TipDialog* dialog);
 
-    /// A list scrolls through its items only the first time that it is shown in a run of the program.
-    static inline std::array<bool, kOffers.size()> s_slidesIn{true, true, true, true, true, true};
-
     Step m_step = Step::Waiting;
     Pet* m_pet = nullptr;
     QVButton* m_stepButton = nullptr; ///< Its user tag is 1 once a part has been chosen at this step.

@@ -108,8 +108,8 @@ private:
     static Vec2 initFurOffset(int kind);
     void handleToothbrushMovement(QVSprite* icon);
 
-    /// The list shows off its length on the first visit only.
-    static inline bool m_showItemsInScroll = true;
+    /// The list shows off its length on its first outing after the launch.
+    static constexpr const char* kToolGlide = "pony tools";
 
     bool m_combDone = false;
     bool m_teethDone = false;

@@ -172,9 +172,6 @@ private:
     /// Stars at an offset from the node, a chime, and the change counted in `changed`.
     void celebrateChange(Node* node, Vec2 offset, bool& changed);
 
-    /// The decoration list has shown, once in this run of the game, that it scrolls.
-    static inline bool m_scrolled = false;
-
     std::vector<Handle<P011Chara>> m_charas; ///< The princess, and then the guests as in their list.
     std::vector<Handle<P011Deco>> m_decos;   ///< As in their list.
     std::array<Handle<P011Chair>, kChairCount> m_chairs;

@@ -149,8 +149,9 @@ INSTANTIATE_TEST_SUITE_P(, EmptyPlace,
 
 TEST_P(EmptyPlace, LeadsToItsWorkshop) {
     const auto [kind, workshop] = GetParam();
-    static bool s_opened = false;
-    const PLoader standIn(workshop, [](void*) {
+    static bool s_opened;
+    s_opened = false;
+    const PLoader::StandIn standIn(workshop, [](void*) {
         s_opened = true;
         return Scene::create();
     });

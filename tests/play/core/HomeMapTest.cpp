@@ -11,6 +11,8 @@
 #include "play/GamePlayer.h"
 #include "rig/RecordingAudio.h"
 
+#include <deque>
+
 namespace vellora {
 namespace {
 
@@ -40,7 +42,7 @@ class MapPlayer : public GamePlayer {
 public:
     explicit MapPlayer(const Options& options = Options{}) : GamePlayer(options) {
         for (const Door& door : kDoors)
-            [[maybe_unused]] const PLoader registration(door.game, door.standIn);
+            m_standIns.emplace_back(door.game, door.standIn);
     }
 
     ZoomLayer& map() { return *waitFor<ZoomLayer>(); }
@@ -58,6 +60,9 @@ public:
         const Rect box = map().getBoundingBox().grown(0.01f);
         return box.contains({0, 0}) && box.contains(middle() * 2.0f);
     }
+
+private:
+    std::deque<PLoader::StandIn> m_standIns;
 };
 
 using HomeMap = testing::TestWithParam<GamePlayer::Options>;

@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* kRoom = "diytiarap";
 
-void moveIntoCrownWorkshop() {
-    PLoader(GameNumber::Crown, PracticeRoom::createScene);
+PLoader::StandIn moveIntoCrownWorkshop() {
+    return {GameNumber::Crown, PracticeRoom::createScene};
 }
 
 void hearTalk(GamePlayer& player) {
@@ -92,7 +92,7 @@ void findTheWorkInTheAlbum(GamePlayer& player) {
 
 void playThrough(float width, const std::string& locale) {
     inOwnProcess([&] {
-        moveIntoCrownWorkshop();
+        const PLoader::StandIn workshop = moveIntoCrownWorkshop();
         GamePlayer player({.width = width, .locale = locale, .stars = PracticeRoom::kPrice + 1});
         const auto* room = dynamic_cast<PracticeRoom*>(player.enterRoom(kRoom));
         ASSERT_TRUE(room);
@@ -139,7 +139,7 @@ TEST(PracticeInChinese, FromTheTalkToTheAlbum) {
 }
 
 TEST(PracticeInAHurry, TheBackKeyLosesNoStarsOnTheStarDialogOrBehindTheLoadingScreen) {
-    moveIntoCrownWorkshop();
+    const PLoader::StandIn workshop = moveIntoCrownWorkshop();
     GamePlayer player;
     player.enterRoom(kRoom);
     player.skipTalk();

@@ -23,7 +23,7 @@ constexpr int kPrice = 3;
 /// Takes the place of a room that this program does not link.
 template <GameNumber number>
 struct EmptyRoom : PBase {
-    static void install() { const PLoader registration(number, &sceneWith<EmptyRoom>); }
+    static PLoader::StandIn install() { return {number, &sceneWith<EmptyRoom>}; }
     GameNumber getGameNumber() const override { return number; }
 };
 
@@ -197,8 +197,8 @@ TEST(Nursery, TheJourneysMovesWinThreeStarsWithoutAnyToSpend) {
 }
 
 TEST(Nursery, ALockedPartLeadsToTheGameThatWinsItsPet) {
-    EmptyRoom<GameNumber::PotionBrewing>::install();
-    EmptyRoom<GameNumber::WandDecoration>::install();
+    const PLoader::StandIn potions = EmptyRoom<GameNumber::PotionBrewing>::install();
+    const PLoader::StandIn wands = EmptyRoom<GameNumber::WandDecoration>::install();
     GamePlayer player({.width = 1024});
     enterNursery(player);
     player.pullOut(reach(player, kEars, kFawn), petSpot(player));

@@ -10,7 +10,8 @@
 namespace vellora {
 
 /// A child in front of the whole game, which it launches on the desktop host with the saves of `dataFolder`.
-/// The game's statics cannot be reset, so there is one a process: see `inOwnProcess` for a restart.
+/// One game at a time: each launch starts as a fresh process would (see tests/fresh/), so the tests of a program can
+/// follow one another in any order. `inOwnProcess` gives a launch a process of its own, as for a restart.
 ///
 /// The test fails if the game has asked for anything that the content lacks, or a non-fatal assertion has fired.
 class GamePlayer : public Player {
