@@ -2,7 +2,6 @@
 
 #include "common/Common.h"
 #include "common/dialogs/InfoDialog.h"
-#include "common/saves/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -64,7 +63,6 @@ ContextAttributes AppDelegate::contextAttributes() const {
 }
 
 bool AppDelegate::onLaunch() {
-    GameManager::sharedGameManager()->init();
     Director& director = Director::instance();
     director.view().setDesignResolution(kDesignSize);
     TO_SCALE_WIDTH = director.visibleSize().width / director.view().designSize().width;
@@ -77,8 +75,6 @@ bool AppDelegate::onLaunch() {
     director.replaceScene(Splash::createScene());
     QVUtils::start();
     m_promptTimer.sessionStart();
-    // In the language of this launch.
-    Common::sound.clearAll();
     Common::loadCommonEffect();
     Log::debug("onLaunch", "-- APP TARGET Google --");
     return true;

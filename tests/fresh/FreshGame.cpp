@@ -1,7 +1,7 @@
 // Each playthrough starts on a fresh launch of the game too: the language is read again, the game manager forgets the
 // test before (its rewards, visits and first outings), no sounds are loaded in the language of the test before, and no
-// loading screen is thought to be up because a test ended behind one. A test that shows a room without launching the
-// game needs that; a launch does the game manager's part and the sounds' itself.
+// loading screen is thought to be up because a test ended behind one. A real launch has all of that fresh, in a
+// process of its own.
 
 #include "common/Common.h"
 #include "common/saves/GameManager.h"

@@ -23,7 +23,8 @@ public:
     static constexpr int kDiyRingSize = 15;
 
     static GameManager* sharedGameManager();
-    /// Forgets what belongs to the last launch, as the launch does: the rewards, the visit count and the first outings.
+    /// Forgets what belongs to a launch, which a new manager starts without: the rewards, the visit count and the first
+    /// outings.
     virtual bool init();
 
     /// Entries into the bedroom since its last interstitial.
