@@ -4,8 +4,8 @@
 #include "common/album/SavePhoto.h"
 #include "common/characters/PrincessModel.h"
 #include "common/rewards/Star.h"
-#include "common/saves/GameManager.h"
 #include "common/scene/PBase.h"
+#include "common/scene/RunStatics.h"
 #include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "framework/nodes/QVSprite.h"
@@ -51,8 +51,11 @@ TimedAction* playSound(const char* key) {
     return call([key] { Common::sound.play(key); });
 }
 
+bool s_isFirstGift = true;
+const bool s_isFirstGiftTracked = RunStatics::track(s_isFirstGift);
+
 void explainFirstGift() {
-    if (GameManager::sharedGameManager()->takeFirstOuting("gift explanation"))
+    if (std::exchange(s_isFirstGift, false))
         Common::sound.play("Common:0035");
 }
 

@@ -43,10 +43,6 @@ bool isOwnFile(std::string_view path) {
     return !path.starts_with('/') && path.find("..") == std::string_view::npos;
 }
 
-std::string outingKey(std::string_view thing, int number) {
-    return std::string(thing) + ' ' + std::to_string(number);
-}
-
 int wornDesign(PrincessMakeupKind kind) {
     const int item = PrincessOutfit::getSavedMakeupItem(kind);
     return item >= PrincessOutfit::kFirstDesign ? item - PrincessOutfit::kFirstDesign : -1;
@@ -61,8 +57,6 @@ GameManager* GameManager::sharedGameManager() {
 
 bool GameManager::init() {
     clearCommands();
-    bedroomEntryCount = 0;
-    m_outings.clear();
     return true;
 }
 
@@ -77,14 +71,6 @@ bool GameManager::executeFirstCommand(PBase* scene) {
     clearCommands();
     first->execute(scene);
     return true;
-}
-
-bool GameManager::isFirstOuting(std::string_view thing, int number) const {
-    return !m_outings.contains(outingKey(thing, number));
-}
-
-bool GameManager::takeFirstOuting(std::string_view thing, int number) {
-    return m_outings.insert(outingKey(thing, number)).second;
 }
 
 bool GameManager::getPetsLocked(int pet) const {

@@ -3,9 +3,7 @@
 #include "common/saves/AtlasType.h"
 #include "engine/core/Object.h"
 
-#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vellora {
@@ -15,16 +13,14 @@ class GameCommand;
 class PBase;
 class QVSkeletonAnimation;
 
-/// Carries the player's progress between scenes. All but what belongs to this launch (the rewards, the visit count and
-/// the first outings) is in the settings.
+/// Carries the player's progress between scenes. All but the rewards and the visit count is in the settings.
 class GameManager : public Object {
 public:
     /// How many dress designs are kept.
     static constexpr int kDiyRingSize = 15;
 
     static GameManager* sharedGameManager();
-    /// Forgets what belongs to a launch, which a new manager starts without: the rewards, the visit count and the first
-    /// outings.
+    /// Empties the pending list.
     virtual bool init();
 
     /// Entries into the bedroom since its last interstitial.
@@ -37,14 +33,6 @@ public:
     void clearCommands() { m_commands.clear(); }
     /// Empties the list and executes what was first in it; false when it was empty.
     bool executeFirstCommand(PBase* scene);
-
-    // What comes out only once a launch: a list glides past its items, a voice explains the first gift. `thing` names
-    // it, and `number` tells apart the lists of one menu.
-
-    /// Whether it is yet to come out since the launch.
-    bool isFirstOuting(std::string_view thing, int number = 0) const;
-    /// The same; from now on it is not.
-    bool takeFirstOuting(std::string_view thing, int number = 0);
 
     // Pets and flowers, by number. All are locked to begin with.
 
@@ -101,7 +89,6 @@ private:
     std::string slotKey(AtlasType type, int slot) const;
 
     std::vector<Handle<GameCommand>> m_commands;
-    std::set<std::string, std::less<>> m_outings; ///< "<thing> <number>"
 };
 
 } // namespace vellora

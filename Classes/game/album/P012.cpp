@@ -4,7 +4,6 @@
 #include "common/album/AlbumPage.h"
 #include "common/characters/HorseModel.h"
 #include "common/characters/Pet.h"
-#include "common/saves/GameManager.h"
 #include "common/scene/PLoader.h"
 #include "engine/actions/Actions.h"
 #include "framework/utils/QVUtils.h"
@@ -101,7 +100,7 @@ void P012::doEventPetSkeleton(AtlasItem* item) {
 
 void P012::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
-    if (GameManager::sharedGameManager()->takeFirstOuting("album greeting") && isSoundKeyDefined(kGreeting))
+    if (std::exchange(s_firstShowing, false) && isSoundKeyDefined(kGreeting))
         Common::sound.play(kGreeting);
     runActionRepeatForever(kAttentionSeconds, [this] { onPlayAtlasItemAni(); });
 }

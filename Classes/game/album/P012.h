@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/scene/PBase.h"
+#include "common/scene/RunStatics.h"
 
 namespace vellora {
 
@@ -22,6 +23,9 @@ private:
     void replaceAtlasNode(const char* name, AtlasType type, bool animated);
     void doEventPetSkeleton(AtlasItem* item);
     void onPlayAtlasItemAni();
+
+    static inline bool s_firstShowing = true;
+    static inline const bool s_firstShowingTracked = RunStatics::track(s_firstShowing);
 
     /// Those that take turns to draw attention to themselves.
     std::vector<AtlasItem*> m_animatedItems;

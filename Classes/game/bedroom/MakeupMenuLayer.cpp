@@ -172,9 +172,10 @@ bool MakeupMenuLayer::isItemAvailable(Node* node, QVTouchEvent* event) {
 }
 
 void MakeupMenuLayer::showItemsInScroll() {
-    if (m_itemScroll->getItemCount() < kFewestHintedRows ||
-        !GameManager::sharedGameManager()->takeFirstOuting("makeup items", m_selectedCategory))
+    const int bit = 1 << m_selectedCategory;
+    if ((m_showItemsInScroll & bit) || m_itemScroll->getItemCount() < kFewestHintedRows)
         return;
+    m_showItemsInScroll |= bit;
     slideThrough(m_itemScroll);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/menus/TwoDimMenuLayer.h"
+#include "common/scene/RunStatics.h"
 #include "game/bedroom/MakeupMenuItem.h"
 
 namespace vellora {
@@ -44,6 +45,10 @@ protected:
 private:
     P001_P002* bedroom() const;
     MakeupMenuItem* createItem(PrincessMakeupKind kind, int index);
+
+    /// A bit for each kind whose list has been slid past.
+    static inline int m_showItemsInScroll = 0;
+    static inline const bool m_showItemsInScrollTracked = RunStatics::track(m_showItemsInScroll);
 };
 
 } // namespace vellora

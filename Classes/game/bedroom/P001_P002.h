@@ -2,6 +2,7 @@
 
 #include "common/saves/PrincessOutfit.h"
 #include "common/scene/PBase.h"
+#include "common/scene/RunStatics.h"
 #include "game/bedroom/RoomKind.h"
 
 namespace vellora {
@@ -103,6 +104,10 @@ private:
     void setIdleCounting(bool counting);
     void pullOutMakeupItem(MakeupMenuItem* item, QVTouchEvent* event);
     void onDIYTipDialogOkClick(TipDialog* dialog);
+
+    /// The dress-up menu shows off its lists once in a run of the program.
+    static inline bool m_makeupMenuFirstShow = true;
+    static inline const bool m_makeupMenuFirstShowTracked = RunStatics::track(m_makeupMenuFirstShow);
 
     bool m_decorationMenuShown = false; ///< From the start of the slide in to the start of the slide out.
     bool m_makeupMenuShown = false;

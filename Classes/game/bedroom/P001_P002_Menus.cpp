@@ -1,5 +1,4 @@
 #include "common/Common.h"
-#include "common/saves/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "framework/nodes/QVButton.h"
 #include "framework/touch/QVActions.h"
@@ -30,8 +29,6 @@ constexpr float kPushSeconds = 0.475f;
 constexpr int kMenuZ = 100;
 constexpr float kHandOverSeconds = 0.5f;
 constexpr float kHintPause = 0.5f;
-/// The dress-up menu shows off its lists on its first outing after the launch.
-constexpr const char* kMakeupMenuGlide = "makeup menu";
 constexpr float kDecorationBarHalfWidth = 426.5f;
 constexpr float kDecorationBarGap = 10;
 
@@ -138,8 +135,7 @@ void P001_P002::showMakeupMenu() {
         m_makeupMenu->setVisible(false);
         addChild(m_makeupMenu, kMenuZ);
     }
-    if (QVScrollLayer* items = m_makeupMenu->getItemScroll();
-        GameManager::sharedGameManager()->isFirstOuting(kMakeupMenuGlide))
+    if (QVScrollLayer* items = m_makeupMenu->getItemScroll(); m_makeupMenuFirstShow)
         items->setPositionY(items->getMaxPosition());
     slideIn(m_makeupMenu, kMakeupSlide, m_makeupButton,
             sequence(delay(kHintPause), call([this] { onMakeupMenuShown(); })));
@@ -148,7 +144,7 @@ void P001_P002::showMakeupMenu() {
 }
 
 void P001_P002::onMakeupMenuShown() {
-    if (GameManager::sharedGameManager()->takeFirstOuting(kMakeupMenuGlide)) {
+    if (std::exchange(m_makeupMenuFirstShow, false)) {
         MakeupMenuLayer::slideThrough(m_makeupMenu->getCategoryScroll());
         m_makeupMenu->runAction(sequence(delay(kHintPause), call([this] { m_makeupMenu->showItemsInScroll(); })));
     }

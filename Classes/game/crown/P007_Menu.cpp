@@ -1,7 +1,7 @@
 #include "game/crown/P007.h"
 
 #include "common/menus/LockHelper.h"
-#include "common/saves/GameManager.h"
+#include "common/scene/RunStatics.h"
 #include "game/kit/FQUtility.h"
 
 namespace vellora {
@@ -23,7 +23,8 @@ constexpr int kCategorySpace = 26;
 constexpr int kItemSpace = 20;
 
 /// A list glides past its items only the first time that it comes out after the launch.
-constexpr const char* kItemGlide = "crown items";
+bool s_hasGlided[P007::kCategoryCount] = {};
+const bool s_hasGlidedTracked = RunStatics::track(s_hasGlided);
 
 } // namespace
 
@@ -44,7 +45,7 @@ int P007::getItemSpace(int level) {
 void P007::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
     for (int category = 0; category < kCategoryCount; ++category) {
-        if (GameManager::sharedGameManager()->isFirstOuting(kItemGlide, category))
+        if (!s_hasGlided[category])
             getLevel2List(category)->jumpToEnd();
     }
 }
@@ -52,7 +53,7 @@ void P007::onEnterTransitionDidFinish() {
 void P007::scrollLevel2ShowEnded(FQScrollLayer* list) {
     initLockStatus();
     FQScrollBase::scrollLevel2ShowEnded(list);
-    if (GameManager::sharedGameManager()->takeFirstOuting(kItemGlide, getCategory()))
+    if (!std::exchange(s_hasGlided[getCategory()], true))
         list->glideToStart();
 }
 

@@ -1,7 +1,7 @@
 #include "game/dress/P008.h"
 
 #include "common/menus/LockHelper.h"
-#include "common/saves/GameManager.h"
+#include "common/scene/RunStatics.h"
 #include "framework/utils/QVUtils.h"
 #include "game/kit/FQUtility.h"
 
@@ -26,8 +26,10 @@ constexpr int kItemSpace = 20;
 constexpr float kZoneReach = 300;
 
 /// A list glides past its items only the first time that it comes out after the launch.
-constexpr const char* kCategoryGlide = "dress categories";
-constexpr const char* kItemGlide = "dress items";
+bool s_categoriesHaveGlided = false;
+bool s_itemsHaveGlided[P008::kCategoryCount] = {};
+const bool s_categoriesHaveGlidedTracked = RunStatics::track(s_categoriesHaveGlided);
+const bool s_itemsHaveGlidedTracked = RunStatics::track(s_itemsHaveGlided);
 
 } // namespace
 
@@ -50,22 +52,22 @@ int P008::getItemSpace(int level) {
 
 void P008::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
-    if (GameManager::sharedGameManager()->isFirstOuting(kCategoryGlide))
+    if (!s_categoriesHaveGlided)
         getLevel1List()->jumpToEnd();
     for (int category = 0; category < kCategoryCount; ++category) {
-        if (GameManager::sharedGameManager()->isFirstOuting(kItemGlide, category))
+        if (!s_itemsHaveGlided[category])
             getLevel2List(category)->jumpToEnd();
     }
 }
 
 void P008::scrollLeven1Showed(FQScrollLayer* list) {
-    if (GameManager::sharedGameManager()->takeFirstOuting(kCategoryGlide))
+    if (!std::exchange(s_categoriesHaveGlided, true))
         list->glideToStart();
 }
 
 void P008::scrollLevel2ShowEnded(FQScrollLayer* list) {
     FQScrollBase::scrollLevel2ShowEnded(list);
-    if (GameManager::sharedGameManager()->takeFirstOuting(kItemGlide, getCategory()))
+    if (!std::exchange(s_itemsHaveGlided[getCategory()], true))
         list->glideToStart();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/scene/RunStatics.h"
 #include "game/garden/GardenScene.h"
 
 namespace vellora {
@@ -107,6 +108,10 @@ private:
     void startFlowerLayerScale();
     void stopFlowerLayerScale();
     void playFlowerLayerScaleTimer();
+
+    /// The list shows all its packets once in a run of the program.
+    static inline bool s_showItemsInScroll = true;
+    static inline const bool s_showItemsInScrollTracked = RunStatics::track(s_showItemsInScroll);
 
     Phase m_phase = Phase::Grass;
     TipStage m_tipStage = TipStage::Grass;

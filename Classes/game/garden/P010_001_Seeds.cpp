@@ -2,7 +2,6 @@
 
 #include "common/Common.h"
 #include "common/menus/ListPull.h"
-#include "common/saves/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "framework/skeleton/QVSkeletonAnimation.h"
 #include "framework/utils/QVUtils.h"
@@ -27,8 +26,7 @@ void P010_001::resetFlowerLayer() {
 }
 
 void P010_001::onFlowerLayerMoveIn() {
-    // The list shows all its packets once a launch.
-    if (!GameManager::sharedGameManager()->takeFirstOuting("garden seeds"))
+    if (!std::exchange(s_showItemsInScroll, false))
         return;
     const float x = m_list->getPositionX();
     runActionScrollLayer(m_list, {x, m_list->getMaxPosition()}, {x, m_list->getMinPosition()}, kShowingSpeed);

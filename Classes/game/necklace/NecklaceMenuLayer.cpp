@@ -2,7 +2,6 @@
 
 #include "common/Common.h"
 #include "common/menus/LockHelper.h"
-#include "common/saves/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "framework/widgets/QVScrollLayer.h"
 #include "game/necklace/Gem.h"
@@ -170,9 +169,10 @@ void NecklaceMenuLayer::rebuildItems(int category) {
 }
 
 void NecklaceMenuLayer::showItemsInScroll() {
-    if (m_itemScroll->getItemCount() < kLongList ||
-        !GameManager::sharedGameManager()->takeFirstOuting("necklace items", m_selectedCategory))
+    const int bit = 1 << m_selectedCategory;
+    if ((m_showItemsInScroll & bit) || m_itemScroll->getItemCount() < kLongList)
         return;
+    m_showItemsInScroll |= bit;
     const float x = m_itemScroll->getPositionX();
     PBase::runActionScrollLayer(m_itemScroll, {x, m_itemScroll->getMaxPosition()}, {x, m_itemScroll->getMinPosition()},
                                 kGlideSpeed);

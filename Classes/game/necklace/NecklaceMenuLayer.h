@@ -2,6 +2,7 @@
 
 #include "common/menus/LockCategory.h"
 #include "common/menus/TwoDimMenuLayer.h"
+#include "common/scene/RunStatics.h"
 
 namespace vellora {
 
@@ -37,6 +38,10 @@ private:
     void rebuildItems(int category);
     /// Lets a long list glide by on its first outing, to show that it scrolls.
     void showItemsInScroll();
+
+    /// A bit for each category whose list has done so.
+    static inline int m_showItemsInScroll = 0;
+    static inline const bool m_showItemsInScrollTracked = RunStatics::track(m_showItemsInScroll);
 
     P006_Necklace* m_scene = nullptr;
     QVSprite* m_itemPanel = nullptr;

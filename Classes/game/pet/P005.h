@@ -2,6 +2,7 @@
 
 #include "common/characters/Pet.h"
 #include "common/scene/PBase.h"
+#include "common/scene/RunStatics.h"
 
 #include <array>
 
@@ -121,6 +122,10 @@ private:
     bool showDialogIfLocked(QVSprite* item, QVTouchEvent* event);
     static void onClickDialogOk(TipDialog* dialog);
     static void onClickDialogClose(TipDialog* dialog);
+
+    /// A list scrolls through its items only the first time that it is shown in a run of the program.
+    static inline std::array<bool, kOffers.size()> s_slidesIn{true, true, true, true, true, true};
+    static inline const bool s_slidesInTracked = RunStatics::track(s_slidesIn);
 
     Step m_step = Step::Waiting;
     Pet* m_pet = nullptr;

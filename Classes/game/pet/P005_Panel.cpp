@@ -2,7 +2,6 @@
 
 #include "common/Common.h"
 #include "common/menus/LockHelper.h"
-#include "common/saves/GameManager.h"
 #include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "framework/nodes/QVButton.h"
@@ -20,8 +19,6 @@ constexpr float kPanelY = 25;
 // Units a second.
 constexpr float kPanelSpeed = 350;
 constexpr float kListSpeed = 600;
-/// A list scrolls through its items only the first time that it is shown after the launch.
-constexpr const char* kListGlide = "pet lists";
 constexpr float kFingerSpeed = 300;
 
 constexpr Color kLockedTint{150, 150, 150};
@@ -90,12 +87,12 @@ QVScrollLayer* P005::listOfStep() const {
 }
 
 void P005::setScrollLayerPos(QVScrollLayer* list, size_t index) {
-    if (GameManager::sharedGameManager()->isFirstOuting(kListGlide, static_cast<int>(index)))
+    if (s_slidesIn[index])
         list->setPositionY(list->getMaxPosition());
 }
 
 void P005::runActionFromScrollLayerAtFirst(QVScrollLayer* list, size_t index) {
-    if (!GameManager::sharedGameManager()->takeFirstOuting(kListGlide, static_cast<int>(index)))
+    if (!std::exchange(s_slidesIn[index], false))
         return;
     const float x = list->getPositionX();
     runActionScrollLayer(list, {x, list->getMaxPosition()}, {x, list->getMinPosition()}, kListSpeed);

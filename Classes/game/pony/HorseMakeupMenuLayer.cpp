@@ -2,7 +2,6 @@
 
 #include "common/Common.h"
 #include "common/menus/LockHelper.h"
-#include "common/saves/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
@@ -170,9 +169,12 @@ void HorseMakeupMenuLayer::onCategoryClick(Node* node, QVTouchEvent*) {
 }
 
 void HorseMakeupMenuLayer::showItemsInScroll() {
-    if (m_selectedCategory < 0 || m_itemScroll->getItemCount() <= kItemsInView ||
-        !GameManager::sharedGameManager()->takeFirstOuting("pony makeup items", m_selectedCategory))
+    if (m_selectedCategory < 0 || m_itemScroll->getItemCount() <= kItemsInView)
         return;
+    const int bit = 1 << m_selectedCategory;
+    if (m_showItemsInScroll & bit)
+        return;
+    m_showItemsInScroll |= bit;
     const float x = m_itemScroll->getPositionX();
     PBase::runActionScrollLayer(m_itemScroll, {x, m_itemScroll->getMaxPosition()}, {x, m_itemScroll->getMinPosition()},
                                 kScrollHintSpeed);

@@ -2,6 +2,7 @@
 
 #include "common/menus/LockCategory.h"
 #include "common/menus/TwoDimMenuLayer.h"
+#include "common/scene/RunStatics.h"
 
 namespace vellora {
 
@@ -34,7 +35,7 @@ public:
     bool isItemAvailable(Node* node, QVTouchEvent* event) override;
     /// Holds both lists still and deaf while an item is dragged.
     void setListsPaused(bool paused);
-    /// Runs through the item list, once for each category after the launch.
+    /// Runs through the item list, once for each category in a run of the program.
     void showItemsInScroll();
 
 protected:
@@ -46,6 +47,10 @@ private:
     QVSprite* copyPanel(const char* frameName, const char* windowName, int windowTag) const;
     void initItemPanel();
     QVLayer* createItem(int category, int index) const;
+
+    /// A bit for each category whose list has been run through.
+    static inline int m_showItemsInScroll = 0;
+    static inline const bool m_showItemsInScrollTracked = RunStatics::track(m_showItemsInScroll);
 
     P009_Makeup* m_scene = nullptr;
     QVSprite* m_itemPanel = nullptr; ///< Hidden while folded, or its items would take taps meant for a category.

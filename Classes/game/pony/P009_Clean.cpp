@@ -3,7 +3,6 @@
 #include "common/Common.h"
 #include "common/characters/HorseModel.h"
 #include "common/rewards/ProgressBar.h"
-#include "common/saves/GameManager.h"
 #include "common/scene/Loading.h"
 #include "common/scene/PLoader.h"
 #include "engine/actions/Actions.h"
@@ -57,7 +56,7 @@ void P009_Clean::onNpcTalkEndCallBack() {
     m_sceneLayout->playAllAnimation();
 
     const auto showOffList = [this] {
-        if (!GameManager::sharedGameManager()->takeFirstOuting(kToolGlide))
+        if (!std::exchange(m_showItemsInScroll, false))
             return;
         const float x = m_toolScroll->getPositionX();
         runActionScrollLayer(m_toolScroll, {x, m_toolScroll->getMaxPosition()}, {x, m_toolScroll->getMinPosition()},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/scene/RunStatics.h"
 #include "game/pony/P009_Base.h"
 
 namespace vellora {
@@ -108,8 +109,9 @@ private:
     static Vec2 initFurOffset(int kind);
     void handleToothbrushMovement(QVSprite* icon);
 
-    /// The list shows off its length on its first outing after the launch.
-    static constexpr const char* kToolGlide = "pony tools";
+    /// The list shows off its length on the first visit only.
+    static inline bool m_showItemsInScroll = true;
+    static inline const bool m_showItemsInScrollTracked = RunStatics::track(m_showItemsInScroll);
 
     bool m_combDone = false;
     bool m_teethDone = false;

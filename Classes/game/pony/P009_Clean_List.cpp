@@ -2,7 +2,6 @@
 
 #include "common/Common.h"
 #include "common/characters/HorseModel.h"
-#include "common/saves/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
@@ -70,7 +69,7 @@ void P009_Clean::initMenuLayer() {
                                 false, false, true, kEntrySpace);
     window->addChild(m_toolScroll);
 
-    if (GameManager::sharedGameManager()->isFirstOuting(kToolGlide)) {
+    if (m_showItemsInScroll) {
         m_toolScroll->setPositionY(m_toolScroll->getMaxPosition());
         m_toolScroll->updateScrollPosition(m_toolScroll->getMaxPosition() - m_toolScroll->getMinPosition(), 100);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/scene/PBase.h"
+#include "common/scene/RunStatics.h"
 #include "engine/actions/Action.h"
 #include "game/tea/P011Chair.h"
 #include "game/tea/P011Chara.h"
@@ -171,6 +172,10 @@ private:
     void markAsOnlyOneInUse(const P011Deco* deco);
     /// Stars at an offset from the node, a chime, and the change counted in `changed`.
     void celebrateChange(Node* node, Vec2 offset, bool& changed);
+
+    /// The decoration list has shown, once in this run of the game, that it scrolls.
+    static inline bool m_scrolled = false;
+    static inline const bool m_scrolledTracked = RunStatics::track(m_scrolled);
 
     std::vector<Handle<P011Chara>> m_charas; ///< The princess, and then the guests as in their list.
     std::vector<Handle<P011Deco>> m_decos;   ///< As in their list.

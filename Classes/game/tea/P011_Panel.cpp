@@ -1,7 +1,6 @@
 #include "game/tea/P011.h"
 
 #include "common/Common.h"
-#include "common/saves/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/touch/QVActions.h"
@@ -82,8 +81,7 @@ void P011::scrollPartDown() {
 }
 
 void P011::autoScroll() {
-    // The decoration list shows, once a launch, that it scrolls.
-    if (!GameManager::sharedGameManager()->takeFirstOuting("tea decorations"))
+    if (std::exchange(m_scrolled, true))
         return;
     const float y = m_decoList->getPositionY();
     runActionScrollLayer(m_decoList, {m_decoList->getMinPosition(), y}, {m_decoList->getMaxPosition(), y},

@@ -2,6 +2,7 @@
 
 #include "common/menus/LockCategory.h"
 #include "common/scene/PBase.h"
+#include "common/scene/RunStatics.h"
 
 #include <array>
 
@@ -66,7 +67,7 @@ private:
     void openFrame(int category);
     /// Leaves only that category's list visible.
     void showList(int category);
-    /// Slides a list through its items, unless it has done so since the launch.
+    /// Slides a list through its items, unless it has done so before in this run.
     static bool slideOnce(QVScrollLayer* list, int category);
 
     // The pieces
@@ -87,6 +88,10 @@ private:
     void takeOff();
     void changeChoiseTexture(Node* frame, bool highlight);
     void setProcess();
+
+    /// By category; the choice list's is at `kNoCategory`.
+    static inline std::array<bool, kCategoryCount + 1> s_hasSlidIn{};
+    static inline const bool s_hasSlidInTracked = RunStatics::track(s_hasSlidIn);
 
     int m_category = kNoCategory;
     std::string m_partName = "wandh";

@@ -1,7 +1,6 @@
 #include "game/wand/P004_001.h"
 
 #include "common/Common.h"
-#include "common/saves/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
@@ -89,8 +88,7 @@ void P004_001::bulidTopAnima() {
 }
 
 bool P004_001::slideOnce(QVScrollLayer* list, int category) {
-    // By category; the choice list's is `kNoCategory`.
-    if (!GameManager::sharedGameManager()->takeFirstOuting("wand lists", category))
+    if (std::exchange(s_hasSlidIn[static_cast<size_t>(category)], true))
         return false;
     const float x = list->getPositionX();
     runActionScrollLayer(list, {x, list->getMaxPosition()}, {x, list->getMinPosition()}, kSlideSpeed);
