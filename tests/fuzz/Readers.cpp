@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Json.h"
 #include "engine/text/Label.h"
@@ -107,6 +108,9 @@ bool readAndUse(Machine& machine, std::string_view kind, const std::string& byte
         node->removeFromParent();
     }
     machine.frame();
+    // As the loading curtain does between rooms: a long run would otherwise keep a texture for every spelling of a
+    // picture's path that it tries.
+    Director::instance().textures().removeUnused();
     return true;
 }
 
