@@ -108,8 +108,7 @@ bool readAndUse(Machine& machine, std::string_view kind, const std::string& byte
         node->removeFromParent();
     }
     machine.frame();
-    // As the loading curtain does between rooms: a long run would otherwise keep a texture for every spelling of a
-    // picture's path that it tries.
+    // As the loading curtain does between rooms: a long run would otherwise keep every texture that it ever loaded.
     Director::instance().textures().removeUnused();
     return true;
 }
