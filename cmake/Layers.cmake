@@ -30,8 +30,4 @@ function(vellora_room name)
     if(name MATCHES "^(crown|dress)$")
         target_link_libraries(room_${name} PUBLIC room_kit)
     endif()
-    # The home map's menu leads back to the title screen.
-    if(name STREQUAL "home")
-        target_link_libraries(room_home PUBLIC room_opening)
-    endif()
 endfunction()
