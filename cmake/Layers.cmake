@@ -36,3 +36,24 @@ function(vellora_room name)
         target_link_libraries(room_${name} PUBLIC room_kit)
     endif()
 endfunction()
+
+# Makes `target`, and so whatever links to it, wait until no source in these folders climbs out of its layer with an
+# include of "../" (cmake/ClimbingIncludes.cmake). It runs again whenever a source changes.
+function(vellora_refuse_climbing_includes target)
+    set(patterns "")
+    foreach(folder IN LISTS ARGN)
+        list(APPEND patterns ${folder}/*.cpp ${folder}/*.h ${folder}/*.inc)
+    endforeach()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
+    set(script ${PROJECT_SOURCE_DIR}/cmake/ClimbingIncludes.cmake)
+    set(stamp ${PROJECT_BINARY_DIR}/climbing_includes.stamp)
+    set(listed ${PROJECT_BINARY_DIR}/climbing_includes.txt)
+    file(CONFIGURE OUTPUT ${listed} CONTENT "${sources}")
+    add_custom_command(OUTPUT ${stamp}
+                       COMMAND ${CMAKE_COMMAND} -D ROOT=${PROJECT_SOURCE_DIR} -D SOURCES=${listed} -D STAMP=${stamp}
+                               -P ${script}
+                       DEPENDS ${script} ${sources} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                       COMMENT "Checking that no include climbs out of its layer" VERBATIM)
+    add_custom_target(climbing_includes DEPENDS ${stamp})
+    add_dependencies(${target} climbing_includes)
+endfunction()
