@@ -4,7 +4,12 @@ function(vellora_publish_headers target folder prefix)
     cmake_path(GET prefix PARENT_PATH parent)
     file(MAKE_DIRECTORY ${root}/${parent})
     file(CREATE_LINK ${folder} ${root}/${prefix} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${root})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${target} INTERFACE ${root})
+    else()
+        target_include_directories(${target} PUBLIC ${root})
+    endif()
 endfunction()
 
 function(vellora_library target kind folder prefix)
@@ -30,8 +35,25 @@ function(vellora_room name)
     if(name MATCHES "^(crown|dress)$")
         target_link_libraries(room_${name} PUBLIC room_kit)
     endif()
-    # The home map's menu leads back to the title screen.
-    if(name STREQUAL "home")
-        target_link_libraries(room_home PUBLIC room_opening)
-    endif()
+endfunction()
+
+# Makes `target`, and so whatever links to it, wait until no source in these folders climbs out of its layer with an
+# include of "../" (cmake/ClimbingIncludes.cmake). It runs again whenever a source changes.
+function(vellora_refuse_climbing_includes target)
+    set(patterns "")
+    foreach(folder IN LISTS ARGN)
+        list(APPEND patterns ${folder}/*.cpp ${folder}/*.h ${folder}/*.inc)
+    endforeach()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
+    set(script ${PROJECT_SOURCE_DIR}/cmake/ClimbingIncludes.cmake)
+    set(stamp ${PROJECT_BINARY_DIR}/climbing_includes.stamp)
+    set(listed ${PROJECT_BINARY_DIR}/climbing_includes.txt)
+    file(CONFIGURE OUTPUT ${listed} CONTENT "${sources}")
+    add_custom_command(OUTPUT ${stamp}
+                       COMMAND ${CMAKE_COMMAND} -D ROOT=${PROJECT_SOURCE_DIR} -D SOURCES=${listed} -D STAMP=${stamp}
+                               -P ${script}
+                       DEPENDS ${script} ${sources} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                       COMMENT "Checking that no include climbs out of its layer" VERBATIM)
+    add_custom_target(climbing_includes DEPENDS ${stamp})
+    add_dependencies(${target} climbing_includes)
 endfunction()

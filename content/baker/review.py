@@ -45,17 +45,21 @@ def _write(art, box, path):
 
 def contact_sheet(out, patterns, path, cell=None):
     """Draws the baked pictures of some folders or wildcard patterns side by side."""
-    cells = []
+    cells, missed = [], []
     for pattern in patterns:
         is_folder = (out / pattern).is_dir()
-        for file in sorted((out / pattern).rglob("*.png") if is_folder else out.glob(pattern)):
+        files = sorted((out / pattern).rglob("*.png") if is_folder else out.glob(pattern))
+        if not files:
+            missed.append(pattern)
+        for file in files:
             data = file.read_bytes()
             w, h = struct.unpack(">II", data[16:24])
             image = f'<image width="{w}" height="{h}" href="data:image/png;base64,{base64.b64encode(data).decode()}"/>'
             name = file.relative_to(out / pattern if is_folder else file.parent).with_suffix("")
             cells.append((str(name), Art(image), Box(0, 0, w, h)))
-    if not cells:
-        raise BakeError(f'no pictures in {", ".join(patterns)} of {out}')
+    # A name that matches nothing is a typo, even beside names that do.
+    if missed:
+        raise BakeError(f'no pictures in {", ".join(missed)} of {out}')
     _write_grid(cells, path, cell)
 
 

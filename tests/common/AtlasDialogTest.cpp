@@ -1,6 +1,6 @@
 #include "game/album/AtlasDialog.h"
 
-#include "../framework/RecordingHost.h"
+#include "doubles/RecordingHost.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/host/HostAction.h"

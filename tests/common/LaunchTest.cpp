@@ -1,5 +1,4 @@
 #include "AppDelegate.h"
-#include "PracticeRoom.h"
 #include "common/Common.h"
 #include "common/scene/Loading.h"
 #include "common/scene/PLoader.h"
@@ -8,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "framework/host/HostAction.h"
 #include "framework/layout/QVLayerJsonPreload.h"
+#include "play/PracticeRoom.h"
 
 #include <gtest/gtest.h>
 

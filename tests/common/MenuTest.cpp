@@ -1,9 +1,9 @@
-#include "PracticeRoom.h"
 #include "common/menus/LockHelper.h"
 #include "common/rewards/Star.h"
 #include "common/scene/Loading.h"
 #include "framework/host/HostAction.h"
 #include "framework/widgets/QVScrollLayer.h"
+#include "play/PracticeRoom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "PracticeRoom.h"
 #include "common/rewards/GameCommand.h"
 #include "common/rewards/ShowStar.h"
 #include "common/rewards/Star.h"
@@ -7,6 +6,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/text/Label.h"
 #include "framework/nodes/QVSprite.h"
+#include "play/PracticeRoom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "PracticeRoom.h"
 #include "common/rewards/ProgressBar.h"
 #include "common/scene/Loading.h"
 #include "framework/host/BuildValues.h"
 #include "framework/host/HostAction.h"
 #include "framework/nodes/QVButton.h"
+#include "play/PracticeRoom.h"
 #include "rig/Folders.h"
 
 #include <gtest/gtest.h>

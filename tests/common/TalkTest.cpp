@@ -1,7 +1,7 @@
-#include "PracticeRoom.h"
 #include "common/Common.h"
 #include "common/talk/NpcTalking.h"
 #include "engine/text/Label.h"
+#include "play/PracticeRoom.h"
 #include "rig/RecordingAudio.h"
 #include "tables/AnimeTemplate.h"
 

@@ -1,7 +1,7 @@
 #include "common/menus/ToolBar.h"
-#include "PracticeRoom.h"
 #include "framework/host/HostAction.h"
 #include "framework/utils/QVUtils.h"
+#include "play/PracticeRoom.h"
 
 #include <gtest/gtest.h>
 

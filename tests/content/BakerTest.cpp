@@ -33,8 +33,13 @@ protected:
 
     bool bake(const std::string& recipe) {
         writeScratchFile("sources/room/recipe.py", "from baker import *\nart = Sheet('art.svg')\n" + recipe);
-        const std::string command = "cd '" + scratchFolder() + "' && python3 '" + sourceFolder() +
-                                    "content/baker' --source sources --out baked >said.txt 2>&1";
+        return run("");
+    }
+
+    /// Runs a command of the baker on the scratch folder's sources.
+    bool run(const std::string& arguments) {
+        const std::string command = "cd '" + scratchFolder() + "' && python3 '" + sourceFolder() + "content/baker' " +
+                                    arguments + " --source sources --out baked >said.txt 2>&1";
         const bool succeeded = std::system(command.c_str()) == 0;
         said = Files::instance().read(scratchFolder() + "said.txt").value_or("");
         return succeeded;
@@ -152,6 +157,16 @@ TEST_F(Baker, PathsRunThroughTheirPoints) {
     ASSERT_EQ(curves.size(), 2u);
     EXPECT_EQ(curves[0].at(0).outHandle, Vec2(10, 10));
     EXPECT_EQ(curves[1].at(2).anchor, Vec2(30, 600));
+}
+
+TEST_F(Baker, ContactRefusesANameThatMatchesNothingWhereverItStands) {
+    ASSERT_TRUE(bake("picture('red.png', art['red'])")) << said;
+    ASSERT_TRUE(run("contact 'r*.png' --to sheet.png")) << said;
+    EXPECT_TRUE(Files::instance().exists(scratchFolder() + "sheet.png"));
+    for (const char* names : {"'lost*.png'", "'r*.png' 'lost*.png'", "lost 'r*.png'"}) {
+        EXPECT_FALSE(run(std::string("contact ") + names + " --to sheet.png")) << names;
+        EXPECT_TRUE(hasSaid("no pictures in lost")) << names << ": " << said;
+    }
 }
 
 } // namespace

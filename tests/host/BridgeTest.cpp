@@ -1,4 +1,4 @@
-#include "../framework/RecordingHost.h"
+#include "doubles/RecordingHost.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vellora {
 
 /// The games and screens that the loading screen opens.
@@ -20,6 +22,11 @@ enum class GameNumber {
     TeaParty = 14,
     Album = 15,
     Home = 16,
+    /// The title screen, to which the home map's menu leads back.
+    Title = 17,
 };
+
+/// The scene data with which the title screen opens the home map, whose rooms then come in one by one.
+constexpr intptr_t kHomeFromTitle = 1;
 
 } // namespace vellora

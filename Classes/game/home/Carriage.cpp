@@ -1,9 +1,9 @@
 #include "game/home/Carriage.h"
 
 #include "common/Common.h"
+#include "common/scene/SceneOf.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/skeleton/QVSkeletonAnimation.h"
-#include "game/opening/SceneOf.h"
 
 namespace vellora {
 namespace {

@@ -10,7 +10,6 @@
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/ZBPopupMenu.h"
 #include "game/home/P013LayerJson.h"
-#include "game/opening/Welcome.h"
 
 namespace vellora {
 namespace {
@@ -65,11 +64,12 @@ bool P013::init() {
 }
 
 bool P013::isFromTitle() const {
-    return reinterpret_cast<intptr_t>(m_sceneData) == Welcome::kFromTitle;
+    return reinterpret_cast<intptr_t>(m_sceneData) == kHomeFromTitle;
 }
 
 Scene* P013::createTitleScene() {
-    return Welcome::scene();
+    const PLoader* title = PLoader::getLoader(GameNumber::Title);
+    return title ? title->getCreateSceneSelector()(nullptr) : nullptr;
 }
 
 void P013::initStar(Vec2) {

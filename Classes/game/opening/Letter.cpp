@@ -1,10 +1,10 @@
 #include "game/opening/Letter.h"
 
 #include "common/Common.h"
+#include "common/scene/SceneOf.h"
 #include "engine/actions/Actions.h"
 #include "framework/nodes/QVSprite.h"
 #include "framework/utils/QVUtils.h"
-#include "game/opening/SceneOf.h"
 #include "game/opening/Welcome.h"
 
 namespace vellora {

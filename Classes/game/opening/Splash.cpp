@@ -1,11 +1,11 @@
 #include "game/opening/Splash.h"
 
+#include "common/scene/SceneOf.h"
 #include "engine/scene/Director.h"
 #include "framework/host/HostAction.h"
 #include "framework/skeleton/QVSkeletonDataCache.h"
 #include "framework/utils/QVUtils.h"
 #include "game/opening/Letter.h"
-#include "game/opening/SceneOf.h"
 #include "tables/ModelTemplate.h"
 
 namespace vellora {

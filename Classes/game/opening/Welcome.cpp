@@ -4,6 +4,7 @@
 #include "common/characters/PrincessModel.h"
 #include "common/menus/ToolBar.h"
 #include "common/scene/PLoader.h"
+#include "common/scene/SceneOf.h"
 #include "common/scene/Staging.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -15,12 +16,14 @@
 #include "framework/skeleton/QVSkeletonAnimation.h"
 #include "framework/utils/QVUtils.h"
 #include "framework/widgets/ZBToolbar.h"
-#include "game/opening/SceneOf.h"
 
 #include <array>
 
 namespace vellora {
 namespace {
+
+// The home map's menu leads back here.
+const PLoader kLoader(GameNumber::Title, [](void*) { return Welcome::scene(); });
 
 constexpr std::array kHubLayouts{"game/json/bubble.json", "game/json/main.json"};
 constexpr std::array kIdleTimelines{3, 4, 6, 7};
@@ -201,7 +204,7 @@ void Welcome::onHubLayoutPreloaded() {
 
 void Welcome::gotoSceneP013() {
     const PLoader::CreateScene createHub = PLoader::getLoader(GameNumber::Home)->getCreateSceneSelector();
-    QVUtils::showScene(createHub(reinterpret_cast<void*>(kFromTitle)), kFadeSeconds, kWhite);
+    QVUtils::showScene(createHub(reinterpret_cast<void*>(kHomeFromTitle)), kFadeSeconds, kWhite);
 }
 
 } // namespace vellora

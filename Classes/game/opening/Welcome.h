@@ -15,8 +15,6 @@ class Welcome : public QVLayer {
 public:
     /// The length of the fades through white that lead here and away.
     static constexpr float kFadeSeconds = 1.2f;
-    /// The scene data with which this screen opens the home map.
-    static constexpr intptr_t kFromTitle = 1;
 
     static Scene* scene();
 

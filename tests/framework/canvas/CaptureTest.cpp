@@ -1,5 +1,5 @@
-#include "../RecordingHost.h"
 #include "../Workbench.h"
+#include "doubles/RecordingHost.h"
 
 #include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"

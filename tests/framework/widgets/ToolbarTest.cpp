@@ -1,5 +1,5 @@
-#include "../RecordingHost.h"
 #include "../Workbench.h"
+#include "doubles/RecordingHost.h"
 
 #include "framework/nodes/QVButton.h"
 #include "framework/utils/QVUtils.h"

@@ -1,5 +1,5 @@
-#include "../../framework/RecordingHost.h"
 #include "common/characters/PrincessModel.h"
+#include "doubles/RecordingHost.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"

@@ -1,4 +1,4 @@
-#include "../../common/PracticeRoom.h"
+#include "play/PracticeRoom.h"
 
 #include "common/menus/LockHelper.h"
 #include "common/rewards/ProgressBar.h"

@@ -1,4 +1,4 @@
-#include "PracticeRoom.h"
+#include "play/PracticeRoom.h"
 
 #include "common/Common.h"
 #include "common/menus/LockHelper.h"

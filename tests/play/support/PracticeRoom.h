@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../framework/RecordingHost.h"
 #include "common/menus/TwoDimMenuLayer.h"
 #include "common/scene/PBase.h"
+#include "doubles/RecordingHost.h"
 #include "rig/Player.h"
 
 namespace vellora {
