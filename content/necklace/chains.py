@@ -6,8 +6,9 @@ from baker import *
 
 parts = Sheet("chains.svg")
 
-# The saved picture, from her neck to below the longest pendant; the princess wears the part of it that is painted.
-CANVAS = Box(-276, 128, 552, 460)
+# The saved picture, from above the cords' ends at her neck to below the longest pendant; the princess wears the part
+# of it that is painted. The album keeps pictures of this size, so a chain that grows must fit within it.
+CANVAS = Box(-276, 118, 552, 460)
 NECK = (90, 140)
 
 

@@ -49,8 +49,16 @@ for number, (art, box) in enumerate(GEMS, 1):
 VELVET = draw('<rect x="-62" y="-55" width="124" height="110" rx="22" class="navy"/>')
 
 
+def within(frame, box):
+    """Whether a box lies inside the frame with a clear pixel to spare all round, so that nothing of it is cut."""
+    return (frame.x < box.x and frame.y < box.y and box.x + box.w < frame.x + frame.w
+            and box.y + box.h < frame.y + frame.h)
+
+
 def chain_node(index, chain):
     number = f"{index + 1:02}"
+    if not within(CANVAS, chain.bounds):
+        raise BakeError(f"chain {number} runs out of the necklace's picture, {CANVAS}: it paints {chain.bounds}")
     pictures = [picture(f"{FOLDER}/diyneck{number}{suffix}.png", chain.recolour(**hues), CANVAS)
                 for suffix, hues in zip(("", "_01", "_02"), COLOURS)]
     picture(f"{FOLDER}/ui01_01/{number}.png", VELVET + chain.fit(centred(108, 96)))

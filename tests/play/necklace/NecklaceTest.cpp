@@ -275,7 +275,7 @@ TEST(NecklaceAlbum, TheSixteenthNecklaceSparesTheOneThatIsWorn) {
 struct MadeStrand {
     const char* name;
     int style;
-    size_t cords;
+    int cords;
 };
 
 class NecklaceWorn : public testing::TestWithParam<MadeStrand> {};
@@ -308,9 +308,11 @@ TEST_P(NecklaceWorn, ReadsAtAGlanceOnHerCollarWhereverSheWearsIt) {
     const Size stone = emeraldOn(chest);
     EXPECT_GE(stone.width / kEmeraldStone, 12);
     EXPECT_GE(stone.height / kEmeraldStone, 12);
-    const std::vector<float> cords = cordsAcross(chest, 30);
-    ASSERT_EQ(cords.size(), GetParam().cords) << testing::PrintToString(cords);
-    EXPECT_GE(cords.front(), 2) << testing::PrintToString(cords);
+    // Thinner than this, a run of gold is the edge of a leaf that the line grazes; a cord so thin goes uncounted.
+    constexpr float kThinnestCord = 2;
+    const std::vector<float> runs = cordsAcross(chest, 30);
+    EXPECT_EQ(std::ranges::count_if(runs, [](float width) { return width >= kThinnestCord; }), GetParam().cords)
+        << testing::PrintToString(runs);
 
     bedroom::openMenu(player, "makeup");
     bedroom::chooseCategory(player, static_cast<int>(PrincessMakeupKind::Acc));
