@@ -9,10 +9,6 @@ from .cauldrons import FOLDER, POTS, back, floating, front, princess
 things = Sheet("ingredients.svg")
 FRAME = "game/03_minigame/01_common/ui/frame007.png"
 MOUTH = up(805, 396)
-# The talk that opens the kitchen plays over a still of it, with its own princess 200 left of the middle and 50 below
-# the floor. Straight behind her, and lower by as much as she bends in a curtsy, the kitchen's princess stays hidden
-# instead of being seen twice.
-PRINCESS = (1363 / 2 - 200, -50 - 80)
 FLASKS = {"honey": "gold", "dew": "aqua", "wishes": "berry", "fizz": "lime", "moonlight": "violet"}
 
 # The name of a category's button, the prefix of its list, its hue and its ingredients; the third has a price.
@@ -69,7 +65,7 @@ Layout("game/json/p003_01.json",
        Panel("bg", Sprite("kitchen", picture(f"{FOLDER}/brewing/kitchen.png", Sheet("rooms.svg")["kitchen"], SCREEN)),
              floating([(shape("star", "gold"), 580, 290), (shape("bubble"), 1050, 210),
                        (shape("butterfly", "pink"), 1046, 470), (shape("sparkle", "lemon"), 226, 140)]),
-             princess(*PRINCESS)),
+             princess(385)),
        # A dragged pot flies to this layer's corner, so that lies in the middle of the pot.
        Panel("pan", [Sprite(f"{half}{number:03}", cut(pot).move(*MOUTH), hidden=True)
                      for number, pot in enumerate(POTS, 1) for half, cut in (("pan", back), ("panFront", front))],

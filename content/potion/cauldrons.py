@@ -22,6 +22,6 @@ def floating(charms):
             for number, (art, x, y) in enumerate(charms, 1)]
 
 
-def princess(x, y=22):
+def princess(x):
     """Marks where she stands."""
-    return Skeleton("princess", "game/skeleton/princess/princess", at=up(x, y))
+    return Skeleton("princess", "game/skeleton/princess/princess", at=up(x, 22))

@@ -21,6 +21,8 @@ constexpr int kScriptTag = 8987;
 constexpr int kGestureTrack = 1;
 constexpr int kMouthTrack = 2;
 constexpr float kPauseBetweenLines = 1;
+constexpr float kFadeOutSeconds = 0.5f;
+constexpr float kComeBackSeconds = 0.3f;
 
 void fadeInFromNothing(Node* node, float seconds) {
     node->setOpacity(0);
@@ -184,14 +186,26 @@ void NpcTalking::onEndPlayNpcAni() {
          std::initializer_list<Node*>{m_princess->getSkeleton(), m_guest->getSkeleton(), m_backdrop->getSprite(),
                                       m_dialogue->getSubSprite("bg"), m_currentLabel, m_skipButton}) {
         if (node)
-            actionFadeOut(node, 0.5f);
+            actionFadeOut(node, kFadeOutSeconds);
     }
+    // The scene's own characters step back in only once those who spoke for them have gone.
+    runAction(sequence(delay(kFadeOutSeconds), call([this] { bringBackOnStage(); })));
     std::exchange(m_backdrop, nullptr)->runAction(sequence(delay(1.2f), removeSelf()));
     runAction(sequence(delay(1), call([this] {
                            stopPlaySoundAndAni();
                            doEventNpcTalkEndCallBack();
                        }),
                        delay(0.5f), removeSelf()));
+}
+
+void NpcTalking::bringBackOnStage() {
+    for (const auto& [model, opacity] : std::exchange(m_offStage, {})) {
+        if (!model)
+            continue;
+        model->setVisible(true);
+        model->getSkeleton()->setOpacity(0);
+        model->getSkeleton()->runAction(fadeTo(kComeBackSeconds, opacity));
+    }
 }
 
 void NpcTalking::doEventNpcTalkEndCallBack() {

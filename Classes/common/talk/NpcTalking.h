@@ -43,6 +43,9 @@ private:
 
     void initSkipButton();
     void addSpeaker(ModelBase* speaker, int modelNo, float offsetX);
+    /// Hides the scene's own characters who also speak here, so that the still and the scene show each only once.
+    void sendOffStage(Node& sceneLayout);
+    void bringBackOnStage();
     void shaderBlur(Node& sceneLayout);
     void initSpeakFonts();
 
@@ -71,6 +74,8 @@ private:
     ModelBase* m_princess = nullptr;
     ModelBase* m_guest = nullptr;
     QVLayerJson1x* m_dialogue = nullptr;
+    /// The scene's characters hidden while their speakers are seen, with the opacity to give back.
+    std::vector<std::pair<Weak<ModelBase>, uint8_t>> m_offStage;
     bool m_ended = false;
 };
 

@@ -83,6 +83,7 @@ bool NpcTalking::init(QVLayerJson1x* sceneLayout, GameNumber game) {
     addSpeaker(m_princess, kPrincessModelNo, -kSpeakerOffset);
     m_guest = GuestModel::create(guestNo, true);
     addSpeaker(m_guest, guestNo, kSpeakerOffset);
+    sendOffStage(*sceneLayout);
     shaderBlur(*sceneLayout);
     initSpeakFonts();
     return true;
@@ -107,6 +108,19 @@ void NpcTalking::addSpeaker(ModelBase* speaker, int modelNo, float offsetX) {
     speaker->setPosition(kDesignSize.width / 2 + offsetX, model->talkY);
     speaker->getSkeleton()->setOpacity(0);
     addChild(speaker, kSpeakerZ);
+}
+
+void NpcTalking::sendOffStage(Node& sceneLayout) {
+    if (!sceneLayout.isVisible())
+        return;
+    if (auto* model = dynamic_cast<ModelBase*>(&sceneLayout);
+        model && (model->getModelNo() == kPrincessModelNo || model->getModelNo() == m_guest->getModelNo())) {
+        m_offStage.emplace_back(model, model->getSkeleton()->getOpacity());
+        model->setVisible(false);
+        return;
+    }
+    for (const Handle<Node>& child : sceneLayout.getChildren())
+        sendOffStage(*child);
 }
 
 void NpcTalking::shaderBlur(Node& sceneLayout) {

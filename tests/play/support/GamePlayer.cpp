@@ -123,12 +123,16 @@ void GamePlayer::dragMapTo(const Node& room, Place place) {
     }
 }
 
-PBase* GamePlayer::enterRoom(std::string_view room, Place place) {
+void GamePlayer::openRoom(std::string_view room, Place place) {
     reachHomeMap(place);
     const Node* node = waitFor(room, place);
     dragMapTo(*node, place);
     tap(node, place);
     waitUntil([] { return Loading::s_isLoading; }, 1, place);
+}
+
+PBase* GamePlayer::enterRoom(std::string_view room, Place place) {
+    openRoom(room, place);
     waitUntil([] { return !Loading::s_isLoading; }, 30, place);
     return game();
 }

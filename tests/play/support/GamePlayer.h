@@ -45,6 +45,8 @@ public:
     void reachHomeMap(Place place = Place::current());
     /// Reaches the home map, drags the room ("petp") into view, taps it, and waits for the loading screen to leave.
     PBase* enterRoom(std::string_view room, Place place = Place::current());
+    /// As `enterRoom`, but returns as soon as the loading screen has started to come in.
+    void openRoom(std::string_view room, Place place = Place::current());
     /// Taps the skip button, and waits until the talk has gone.
     void skipTalk(Place place = Place::current());
     /// Presses the back key, and waits until the home map can be touched.
