@@ -120,6 +120,8 @@ public:
     void setLimitScroll(bool limit, float overMax = 0, float overMin = 0);
     /// Settles as after a drag of that length and time; (0, 0) only comes back within the bounds.
     void updateScrollPosition(float offset, int64_t elapsedMilliseconds);
+    /// Eases out to a position on the axis, as a scroll: a finger that lands on the list stops it there.
+    void glideTo(float position, float seconds);
     void setOnScrollStoped(ListCallback callback) { m_onScrollStopped = std::move(callback); }
     /// Stops taking drags; the items still take theirs.
     void pauseScroll();

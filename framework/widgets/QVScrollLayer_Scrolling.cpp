@@ -158,6 +158,10 @@ void QVScrollLayer::updateScrollPosition(float offset, int64_t elapsedMillisecon
         lazyLoadPage(getPageFromPosition(rest), true);
 }
 
+void QVScrollLayer::glideTo(float position, float seconds) {
+    runScrollAction(sineOut(scrollTo(seconds, position)));
+}
+
 TimedAction* QVScrollLayer::scrollTo(float seconds, float position) const {
     return moveTo(seconds, withAlong(getPosition(), position));
 }

@@ -16,6 +16,7 @@ constexpr uint8_t kPressedOpacity = 120;
 constexpr Vec2 kToolOffset{30, 0};
 constexpr int kToolZ = 20;
 constexpr float kReturnSeconds = 0.5f;
+constexpr float kFarEndSeconds = 0.5f;
 constexpr float kToolRotations[P009_Clean::kToolCount] = {45, 90, 0, -30, 0, -30, -45};
 
 QVSprite* addBlade(Node* scissors, const char* file, Vec2 pivot) {
@@ -204,9 +205,10 @@ void P009_Clean::onToolItemBack(QVSprite* icon) {
     m_heldToolIcon = nullptr;
     setIdleStatus();
 
-    // The tools that come after drying are at the far end.
+    // The tools that come after drying are at the far end. A child quick to take the next one stops the list, so
+    // that what comes out is what her finger landed on and stays under it.
     if (toolNumberOf(icon) == kDryer)
-        m_toolScroll->runAction(sineOut(moveTo(0.5f, {m_toolScroll->getPositionX(), m_toolScroll->getMaxPosition()})));
+        m_toolScroll->glideTo(m_toolScroll->getMaxPosition(), kFarEndSeconds);
 }
 
 void P009_Clean::enableTool(int tool, bool enable) {

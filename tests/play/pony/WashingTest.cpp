@@ -15,6 +15,8 @@ namespace {
 using enum P009_Clean::Tool;
 using PonyWashing = AtBothWidths;
 
+constexpr int kEveryTool[] = {kFoam, kShower, kTowel, kDryer, kScissors, kComb, kToothbrush};
+
 int percentOf(GamePlayer& player) {
     player.wait(0.6f);
     return static_cast<int>(std::lround(player.game()->getProgressBar()->getPercentage()));
@@ -187,6 +189,30 @@ TEST(PonyBath, TeethCountOnceTheyAreCleanHoweverTheDialogCloses) {
     player.pressKey(Key::Back);
     groom.waitForMouthToClose();
     EXPECT_EQ(percentOf(player), 32);
+}
+
+/// Once the dryer is back the list slides on to the tools that come after drying; a quick child reaches in.
+TEST(PonyBath, AFingerStopsTheSlidingListAndTakesTheToolItLandedOn) {
+    GamePlayer player;
+    Groom groom(player);
+    P009_Clean& scene = groom.scene();
+    const Vec2 finger = player.spotOf(scene.getToolIcon(kFoam));
+    groom.take(kDryer);
+    player.lift();
+    player.waitUntil([&] { return scene.getToolIcon(kDryer)->isVisible(); }, 5);
+    player.wait(0.1f);
+
+    const auto isUnderFinger = [&](int tool) { return player.boxOf(*scene.getToolIcon(tool)).contains(finger); };
+    const int* landedOn = std::ranges::find_if(kEveryTool, isUnderFinger);
+    ASSERT_NE(landedOn, std::end(kEveryTool)) << "the finger lands on an entry";
+    const Node* list = scene.getToolIcon(*landedOn)->getParent()->getParent();
+    const float listAt = list->getPositionY();
+    player.press(finger);
+    player.wait(0.15f);
+    player.slideTo(finger + Vec2(250, 0), 0.3f);
+    EXPECT_FALSE(scene.getToolIcon(*landedOn)->isVisible()) << "the tool that the finger landed on comes out";
+    EXPECT_NEAR(list->getPositionY(), listAt, 1) << "the list has stopped under the finger";
+    groom.putBack();
 }
 
 TEST(PonyBath, RoughHands) {
