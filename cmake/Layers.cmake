@@ -4,6 +4,7 @@ function(vellora_publish_headers target folder prefix)
     cmake_path(GET prefix PARENT_PATH parent)
     file(MAKE_DIRECTORY ${root}/${parent})
     file(CREATE_LINK ${folder} ${root}/${prefix} SYMBOLIC)
+    set_property(GLOBAL APPEND PROPERTY vellora_prefixes ${prefix})
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
         target_include_directories(${target} INTERFACE ${root})
@@ -37,8 +38,9 @@ function(vellora_room name)
     endif()
 endfunction()
 
-# Makes `target`, and so whatever links to it, wait until no source in these folders climbs out of its layer with an
-# include of "../" (cmake/ClimbingIncludes.cmake). It runs again whenever a source changes.
+# Makes `target`, and so whatever links to it, wait until no include in these folders climbs out of its layer with
+# "../", whether beside the file or through a published prefix (cmake/ClimbingIncludes.cmake). It runs again whenever a
+# source or the prefixes change.
 function(vellora_refuse_climbing_includes target)
     set(patterns "")
     foreach(folder IN LISTS ARGN)
@@ -48,12 +50,20 @@ function(vellora_refuse_climbing_includes target)
     set(script ${PROJECT_SOURCE_DIR}/cmake/ClimbingIncludes.cmake)
     set(stamp ${PROJECT_BINARY_DIR}/climbing_includes.stamp)
     set(listed ${PROJECT_BINARY_DIR}/climbing_includes.txt)
+    set(prefixes ${PROJECT_BINARY_DIR}/climbing_includes_prefixes.txt)
     file(CONFIGURE OUTPUT ${listed} CONTENT "${sources}")
+    # The prefixes are known only once every folder has published its own.
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL vellora_list_prefixes)
     add_custom_command(OUTPUT ${stamp}
-                       COMMAND ${CMAKE_COMMAND} -D ROOT=${PROJECT_SOURCE_DIR} -D SOURCES=${listed} -D STAMP=${stamp}
-                               -P ${script}
-                       DEPENDS ${script} ${sources} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                       COMMAND ${CMAKE_COMMAND} -D ROOT=${PROJECT_SOURCE_DIR} -D SOURCES=${listed}
+                               -D PREFIXES=${prefixes} -D STAMP=${stamp} -P ${script}
+                       DEPENDS ${script} ${sources} ${prefixes} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                        COMMENT "Checking that no include climbs out of its layer" VERBATIM)
     add_custom_target(climbing_includes DEPENDS ${stamp})
     add_dependencies(${target} climbing_includes)
+endfunction()
+
+function(vellora_list_prefixes)
+    get_property(prefixes GLOBAL PROPERTY vellora_prefixes)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/climbing_includes_prefixes.txt CONTENT "${prefixes}")
 endfunction()
