@@ -1,5 +1,6 @@
 #include "Readers.h"
 
+#include "engine/nodes/SpriteFrame.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextureCache.h"
@@ -10,6 +11,7 @@
 #include "framework/layout/QVLayerJson1x.h"
 #include "framework/layout/QVLayerJson2x.h"
 #include "framework/skeleton/QVSkeletonAnimation.h"
+#include "framework/skeleton/QVSkeletonDataCache.h"
 #include "framework/utils/QVUtils.h"
 #include "rig/Folders.h"
 #include "rig/Machine.h"
@@ -108,7 +110,10 @@ bool readAndUse(Machine& machine, std::string_view kind, const std::string& byte
         node->removeFromParent();
     }
     machine.frame();
-    // As the loading curtain does between rooms: a long run would otherwise keep every texture that it ever loaded.
+    // As the loading curtain does between rooms: a long run would otherwise keep every skeleton, frame and texture that
+    // it ever loaded.
+    QVSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
+    SpriteFrameCache::instance().removeUnused();
     Director::instance().textures().removeUnused();
     return true;
 }

@@ -4,7 +4,8 @@
 
 namespace vellora {
 
-/// The games and screens that the loading screen opens.
+/// The games and screens that the loading screen opens (1 to 16), and the title screen, which registers itself beside
+/// them and is shown without the loading screen.
 enum class GameNumber {
     Bedroom = 1,
     PotionBrewing = 2,
