@@ -38,8 +38,12 @@ protected:
 
     /// Runs a command of the baker on the scratch folder's sources.
     bool run(const std::string& arguments) {
-        const std::string command = "cd '" + scratchFolder() + "' && python3 '" + sourceFolder() + "content/baker' " +
-                                    arguments + " --source sources --out baked >said.txt 2>&1";
+        return python("'" + sourceFolder() + "content/baker' " + arguments + " --source sources --out baked");
+    }
+
+    /// Runs Python in the scratch folder, leaving no compiled files behind in the checkout.
+    bool python(const std::string& arguments) {
+        const std::string command = "cd '" + scratchFolder() + "' && python3 -B " + arguments + " >said.txt 2>&1";
         const bool succeeded = std::system(command.c_str()) == 0;
         said = Files::instance().read(scratchFolder() + "said.txt").value_or("");
         return succeeded;
@@ -167,6 +171,26 @@ TEST_F(Baker, ContactRefusesANameThatMatchesNothingWhereverItStands) {
         EXPECT_FALSE(run(std::string("contact ") + names + " --to sheet.png")) << names;
         EXPECT_TRUE(hasSaid("no pictures in lost")) << names << ": " << said;
     }
+}
+
+// What `python3 content/baker embed` would write, worked out without writing: the sheets that it would change.
+constexpr const char* kSheetsThatEmbedWouldChange = R"py(
+import sys
+from pathlib import Path
+
+content = Path(sys.argv[1])
+sys.path.insert(0, str(content))
+from baker.embed import embedded
+
+for sheet in sorted(content.rglob("*.svg")):
+    if embedded(sheet) != sheet.read_text(encoding="utf-8"):
+        print(sheet.relative_to(content.parent))
+)py";
+
+TEST_F(Baker, EverySheetEndsInTheLineThatEmbedWouldWrite) {
+    writeScratchFile("stale.py", kSheetsThatEmbedWouldChange);
+    ASSERT_TRUE(python("stale.py '" + sourceFolder() + "content'")) << said;
+    EXPECT_EQ(said, "") << "python3 content/baker embed would rewrite the last line of these sheets";
 }
 
 } // namespace
