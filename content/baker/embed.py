@@ -31,10 +31,13 @@ def _block(sheet, text):
     return f'<defs id="{EMBEDDED}"><style>{_DEFAULTS}{style}</style>{gradients}{"".join(copies.values())}</defs>\n'
 
 
+def embedded(path):
+    """The text of a sheet with its last line, which baking ignores, made anew from what the sheet uses."""
+    head, end, tail = _BLOCK.sub("", path.read_text(encoding="utf-8")).rpartition("</svg>")
+    return head + _block(Sheet(path), head) + end + tail
+
+
 def embed(path):
-    """Rewrites the last line of a sheet, which baking ignores."""
-    old = path.read_text(encoding="utf-8")
-    head, end, tail = _BLOCK.sub("", old).rpartition("</svg>")
-    new = head + _block(Sheet(path), head) + end + tail
-    if new != old:
+    """Rewrites the last line of a sheet, and leaves a sheet that already has the right one untouched."""
+    if (new := embedded(path)) != path.read_text(encoding="utf-8"):
         path.write_text(new, encoding="utf-8")

@@ -1,4 +1,5 @@
-// Runs the baker on tiny sources, and looks at the results through the game's readers.
+// Runs the baker on tiny sources, the worked example of docs/content.md among them, and looks at the results through
+// the game's readers.
 
 #include "engine/storage/Files.h"
 #include "framework/layout/QVLayerJson1x.h"
@@ -6,10 +7,13 @@
 #include "framework/utils/QVUtils.h"
 #include "rig/Folders.h"
 #include "rig/Machine.h"
+#include "rig/Pixels.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
+#include <sstream>
 
 namespace vellora {
 namespace {
@@ -38,8 +42,12 @@ protected:
 
     /// Runs a command of the baker on the scratch folder's sources.
     bool run(const std::string& arguments) {
-        const std::string command = "cd '" + scratchFolder() + "' && python3 '" + sourceFolder() + "content/baker' " +
-                                    arguments + " --source sources --out baked >said.txt 2>&1";
+        return python("'" + sourceFolder() + "content/baker' " + arguments + " --source sources --out baked");
+    }
+
+    /// Runs Python in the scratch folder, leaving no compiled files behind in the checkout.
+    bool python(const std::string& arguments) {
+        const std::string command = "cd '" + scratchFolder() + "' && python3 -B " + arguments + " >said.txt 2>&1";
         const bool succeeded = std::system(command.c_str()) == 0;
         said = Files::instance().read(scratchFolder() + "said.txt").value_or("");
         return succeeded;
@@ -167,6 +175,88 @@ TEST_F(Baker, ContactRefusesANameThatMatchesNothingWhereverItStands) {
         EXPECT_FALSE(run(std::string("contact ") + names + " --to sheet.png")) << names;
         EXPECT_TRUE(hasSaid("no pictures in lost")) << names << ": " << said;
     }
+}
+
+/// The part of a Markdown document under a heading, up to the next heading of its level.
+std::string sectionOf(const std::string& document, const std::string& heading) {
+    const size_t start = document.find("\n" + heading);
+    return start == std::string::npos ? "" : document.substr(start, document.find("\n## ", start + 1) - start);
+}
+
+/// The text of the first block of a section fenced as a language; empty when there is none.
+std::string fencedBlock(const std::string& section, const std::string& language) {
+    const std::string fence = "```" + language + "\n";
+    const size_t start = section.find(fence);
+    if (start == std::string::npos)
+        return "";
+    return section.substr(start + fence.size(), section.find("```", start + fence.size()) - start - fence.size());
+}
+
+TEST_F(Baker, TheWorkedExampleOfTheDocumentBakesAsWritten) {
+    const std::string document = Files::instance().read(sourceFolder() + "docs/content.md").value_or("");
+    const std::string example = sectionOf(document, "## A worked example");
+    const std::string sheet = fencedBlock(example, "xml"), recipe = fencedBlock(example, "python"),
+                      commands = fencedBlock(example, "sh");
+    ASSERT_FALSE(sheet.empty() || recipe.empty() || commands.empty()) << "docs/content.md:\n" << example;
+
+    // The sheet lies where the preview looks for it, and the recipe beside it.
+    std::smatch place;
+    ASSERT_TRUE(std::regex_search(commands, place, std::regex(R"(preview content/((\S+/)\S+\.svg))"))) << commands;
+    writeScratchFile("sources/" + place[1].str(), sheet);
+    writeScratchFile("sources/" + place[2].str() + "recipe.py", recipe);
+
+    std::istringstream lines(commands);
+    int views = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string baker = "python3 content/baker";
+        ASSERT_TRUE(line.starts_with(baker)) << line;
+        const std::string arguments =
+            std::regex_replace(line.substr(baker.size()), std::regex(" content/"), " sources/");
+        const std::string view = "view" + std::to_string(++views) + ".png";
+        ASSERT_TRUE(run(arguments + " --to " + view)) << line << "\n" << said;
+        if (line.find(" contact ") != std::string::npos || line.find(" preview ") != std::string::npos) {
+            EXPECT_TRUE(Files::instance().exists(scratchFolder() + view)) << line << "\n" << said;
+        }
+    }
+
+    constexpr Rgba kRose{240, 96, 159, 255}, kAqua{79, 176, 238, 255}; // their deep shades
+    const struct {
+        const char* picture;
+        Rgba hue, otherHue;
+    } gems[] = {
+        {"game/gems/gem01.png", kRose, kAqua},
+        {"game/gems/icon01.png", kRose, kAqua},
+        {"game/gems/gem02.png", kAqua, kRose},
+        {"game/gems/icon02.png", kAqua, kRose},
+    };
+    for (const auto& gem : gems) {
+        ASSERT_TRUE(Files::instance().exists(gem.picture)) << gem.picture;
+        const Image image = Image::load(gem.picture);
+        for (int side : {image.width(), image.height()})
+            EXPECT_TRUE(side >= 48 && side <= 140) << gem.picture << " is " << image.width() << " x " << image.height();
+        EXPECT_GT(extentOf(image, gem.hue).width, 0) << gem.picture << " lacks its own hue";
+        EXPECT_EQ(extentOf(image, gem.otherHue).width, 0) << gem.picture << " shows the other gem's hue";
+    }
+}
+
+// What `python3 content/baker embed` would write, worked out without writing: the sheets that it would change.
+constexpr const char* kSheetsThatEmbedWouldChange = R"py(
+import sys
+from pathlib import Path
+
+content = Path(sys.argv[1])
+sys.path.insert(0, str(content))
+from baker.embed import embedded
+
+for sheet in sorted(content.rglob("*.svg")):
+    if embedded(sheet) != sheet.read_text(encoding="utf-8"):
+        print(sheet.relative_to(content.parent))
+)py";
+
+TEST_F(Baker, EverySheetEndsInTheLineThatEmbedWouldWrite) {
+    writeScratchFile("stale.py", kSheetsThatEmbedWouldChange);
+    ASSERT_TRUE(python("stale.py '" + sourceFolder() + "content'")) << said;
+    EXPECT_EQ(said, "") << "python3 content/baker embed would rewrite the last line of these sheets";
 }
 
 } // namespace
