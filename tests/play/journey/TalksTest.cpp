@@ -243,5 +243,75 @@ TEST_P(Talks, NobodyIsSeenTwice) {
     }
 }
 
+/// A room whose layout holds a character who speaks in its talk as well.
+struct Staying {
+    const char* onMap;
+    int modelNo;
+};
+
+constexpr int kPrincess = 1;
+constexpr Staying kStaying[] = {{"potionp", kPrincess}};
+
+/// How a child lets the talk end: by waiting for it, or by tapping the skip button so many seconds after it can first
+/// be tapped.
+struct Ending {
+    const char* name;
+    std::optional<float> skipAfter;
+};
+
+/// Into the first line: the button can be tapped once the speakers have faded in, a second before the line begins.
+constexpr float kMidTalk = 1.7f;
+constexpr Ending kEndings[] = {{"by itself", std::nullopt}, {"skipped at once", 0.0f}, {"skipped mid-talk", kMidTalk}};
+/// From a tap on the skip button until the talk has faded and gone.
+constexpr float kSkipTakes = 2;
+/// Once the talk has gone, for a character's return to have faded in.
+constexpr float kComingBack = 2;
+
+/// Whether a child can see the node: shown, drawn at all, and on the screen.
+bool isSeen(GamePlayer& player, const Node* node) {
+    const Rect screen{{0, 0}, Director::instance().winSize()};
+    return Player::isShown(node) && node->getDisplayedOpacity() > 0 && screen.contains(player.boxOf(*node).center());
+}
+
+TEST_P(Talks, TheRoomsOwnCharacterComesBack) {
+    GamePlayer player({.width = GetParam()});
+    for (const Staying& room : kStaying) {
+        for (const Ending& ending : kEndings) {
+            SCOPED_TRACE(formatText("%s, %s", room.onMap, ending.name));
+            const Opening opening = openTalk(player, room.onMap);
+            const std::vector<ModelBase*> alsoSpeaking = speakingToo(player, *opening.talk);
+            const auto found = std::ranges::find(alsoSpeaking, room.modelNo, &ModelBase::getModelNo);
+            ASSERT_NE(found, alsoSpeaking.end()) << "the room has no character " << room.modelNo;
+            const Weak<ModelBase> character = *found;
+            // Hidden by the talk, she keeps the opacity that she stood in the room with.
+            const uint8_t opacity = character->getSkeleton()->getOpacity();
+
+            std::optional<float> tappable, tapped;
+            const std::string twice = watchTalk(player, opening, Machine::kFrame, [&](float watched) {
+                if (!ending.skipAfter)
+                    return;
+                if (tapped && watched > *tapped + kSkipTakes)
+                    player.giveUp("the skip button has not ended the talk");
+                Node* skip = player.find("skip");
+                // The curtain takes every touch until it has gone, though it has slid out of sight already.
+                if (!tappable && isSeen(player, skip) && player.isIn(player.game()->getGameNumber()))
+                    tappable = watched;
+                if (!tapped && tappable && watched >= *tappable + *ending.skipAfter) {
+                    player.tap(skip);
+                    tapped = watched;
+                }
+            });
+            EXPECT_EQ(twice, "") << "is seen twice";
+            EXPECT_EQ(tapped.has_value(), ending.skipAfter.has_value()) << "the skip button was never seen";
+
+            ASSERT_TRUE(character);
+            player.waitUntil([&] { return character->getSkeleton()->getNumberOfRunningActions() == 0; }, kComingBack);
+            EXPECT_TRUE(isDrawn(*character)) << "she has not come back";
+            EXPECT_EQ(+character->getSkeleton()->getOpacity(), +opacity) << "she has come back at another opacity";
+            player.goHome();
+        }
+    }
+}
+
 } // namespace
 } // namespace vellora
