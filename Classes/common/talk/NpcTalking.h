@@ -28,6 +28,8 @@ public:
     QVButton* getSkipButton() const { return m_skipButton; }
     /// The conversation that was drawn, such as "P004:2".
     const std::string& getRowKey() const { return m_rowKey; }
+    /// The blurred picture of the design size that the talk shows behind its speakers, of the scene as it is now.
+    static RenderTarget* paintStill(Node& sceneLayout);
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

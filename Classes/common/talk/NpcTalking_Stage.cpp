@@ -123,13 +123,17 @@ void NpcTalking::sendOffStage(Node& sceneLayout) {
         sendOffStage(*child);
 }
 
-void NpcTalking::shaderBlur(Node& sceneLayout) {
-    RenderTarget* still = paintCentred(sceneLayout);
+RenderTarget* NpcTalking::paintStill(Node& sceneLayout) {
+    RenderTarget* sharp = paintCentred(sceneLayout);
     if (ProgramState* blur = ProgramState::create(QVSpriteShaderBlurQuick::getShader())) {
         blur->setUniform("resolution", 1.0f / kDesignSize.toVec2());
-        still->getSprite()->setProgram(blur);
+        sharp->getSprite()->setProgram(blur);
     }
-    m_backdrop = paintCentred(*still);
+    return paintCentred(*sharp);
+}
+
+void NpcTalking::shaderBlur(Node& sceneLayout) {
+    m_backdrop = paintStill(sceneLayout);
     m_backdrop->setPosition(kDesignSize.center());
     addChild(m_backdrop, kBackdropZ);
 }
